@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/variant.h"
+#include "platform/runtime/classtable.h"
+#include "platform/runtime/object.h"
+#include "platform/ui/peer.h"
+
+namespace platform {
+
+class Window;
+
+// The base of every control: its name, bounds, locks and the settings that all controls share.
+// Events 0 to 14 are declared here; a control's own class adds events from 15 on.
+class RectControl : public Object {
+public:
+    // The events that every control inherits, numbered 0 to 14.
+    static constexpr int kInheritedEvents = 15;
+
+    static const ClassTable& Lookup();
+    const ClassTable& Class() const override { return Lookup(); }
+
+    // The construction without arguments; the settings come from the property list after it.
+    virtual void Constructor();
+
+    const std::string& Name() const { return m_name; }
+    void SetName(std::string name);
+
+    int32_t Left() const { return m_left; }
+    int32_t Top() const { return m_top; }
+    int32_t Width() const { return m_width; }
+    int32_t Height() const { return m_height; }
+    void SetLeft(int32_t v);
+    void SetTop(int32_t v);
+    void SetWidth(int32_t v);
+    void SetHeight(int32_t v);
+
+    bool LockLeft() const { return m_lockLeft; }
+    bool LockTop() const { return m_lockTop; }
+    bool LockRight() const { return m_lockRight; }
+    bool LockBottom() const { return m_lockBottom; }
+    void SetLockLeft(bool v) { m_lockLeft = v; }
+    void SetLockTop(bool v) { m_lockTop = v; }
+    void SetLockRight(bool v) { m_lockRight = v; }
+    void SetLockBottom(bool v) { m_lockBottom = v; }
+
+    // The name of the containing control, empty for a control placed on the window.
+    const std::string& InitialParent() const { return m_initialParent; }
+    void SetInitialParent(std::string parent) { m_initialParent = std::move(parent); }
+
+    // A setting with no behaviour of its own here (Index, TabIndex, HelpTag, TextFont, Bold,
+    // DataSource, ...), by its declared name; nil when never set.
+    Variant Setting(const std::string& name) const;
+    void SetSetting(const std::string& name, Variant value);
+
+    // Moves and stretches the control by its locks when its window grows by dW and dH.
+    void ApplyWindowResize(int32_t dW, int32_t dH);
+
+    // The native peer, if a backend made one; the control tells it of every change.
+    void SetPeer(std::shared_ptr<Peer> peer) { m_peer = std::move(peer); }
+    Peer* NativePeer() const { return m_peer.get(); }
+
+protected:
+    void Notify(Change what, int row = -1, int column = -1) const {
+        if (m_peer) m_peer->Changed(what, row, column);
+    }
+
+private:
+    std::string m_name;
+    int32_t m_left = 0, m_top = 0, m_width = 0, m_height = 0;
+    bool m_lockLeft = false, m_lockTop = false, m_lockRight = false, m_lockBottom = false;
+    std::string m_initialParent;
+    std::vector<std::pair<std::string, Variant>> m_settings;
+    std::shared_ptr<Peer> m_peer;
+};
+
+}  // namespace platform

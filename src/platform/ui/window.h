@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/classtable.h"
+#include "platform/runtime/object.h"
+#include "platform/ui/peer.h"
+
+namespace platform {
+
+class MenuBar;
+class RectControl;
+
+// A window: its frame settings, its menu bar and its registry of named controls. Declares 33
+// events, Layout (0) to ContentsChanged (32); handlers are bound by number.
+class Window : public Object {
+public:
+    enum Event {
+        Layout, CreateControls, AddMenuHandlers, SetupBindings, Open, Close, CancelClose,
+        KeyDown, KeyUp, MouseMove, MouseEnter, MouseExit, Paint, MouseDown, MouseDrag, MouseUp,
+        EnableMenuItems, Resized, Resizing, Moved, DropObject, Activate, Deactivate, Minimize,
+        Maximize, Restore, MouseWheel, ConstructContextualMenu, ContextualMenuAction, DragEnter,
+        DragExit, DragOver, ContentsChanged
+    };
+
+    static const ClassTable& Lookup();
+    const ClassTable& Class() const override { return Lookup(); }
+
+    // The default construction: enters the window in the framework's lists of windows (and of
+    // implicit windows, by its class name), then raises Layout, CreateControls and Open in this
+    // order. An exception from a handler passes on; the window stays in the lists.
+    void Constructor();
+
+    // A new object of `table` for this window, its constructor not yet run (Window.__New).
+    std::shared_ptr<Object> New(const ClassTable& table);
+
+    // Enters control under name; the window holds it from then on (Window._AddControl).
+    void AddControl(const std::string& name, std::shared_ptr<RectControl> control);
+    // The control entered under name, or nil (Window._ControlByName).
+    std::shared_ptr<Object> ControlByName(std::string_view name) const;
+    // The controls in the order they were entered.
+    const std::vector<std::shared_ptr<RectControl>>& Controls() const { return m_controls; }
+
+    std::shared_ptr<platform::MenuBar> MenuBar() const { return m_menuBar; }
+    void SetMenuBar(std::shared_ptr<platform::MenuBar> bar);
+
+    // The modified mark; false on a new window.
+    bool ContentsChanged() const { return m_contentsChanged; }
+    void SetContentsChanged(bool changed) { m_contentsChanged = changed; }
+
+    // Frame settings.
+    const std::string& Title() const { return m_title; }
+    void SetTitle(std::string title);
+    int32_t Width() const { return m_width; }
+    int32_t Height() const { return m_height; }
+    // Resizing moves and stretches the controls by their locks, then tells the peer.
+    void SetWidth(int32_t width);
+    void SetHeight(int32_t height);
+    void SetSize(int32_t width, int32_t height);
+    int32_t MinWidth() const { return m_minWidth; }
+    int32_t MinHeight() const { return m_minHeight; }
+    int32_t MaxWidth() const { return m_maxWidth; }
+    int32_t MaxHeight() const { return m_maxHeight; }
+    bool Visible() const { return m_visible; }
+    bool Resizeable() const { return m_resizeable; }
+    // A frame setting with no behaviour here (Placement, Frame, MacProcId, ...); nil if unset.
+    Variant Setting(const std::string& name) const;
+    void SetSetting(const std::string& name, Variant value);
+
+    void SetPeer(std::shared_ptr<Peer> peer) { m_peer = std::move(peer); }
+    Peer* NativePeer() const { return m_peer.get(); }
+
+private:
+    friend struct WindowProperties;
+    void Notify(Change what) const {
+        if (m_peer) m_peer->Changed(what);
+    }
+
+    std::vector<std::shared_ptr<RectControl>> m_controls;
+    std::shared_ptr<platform::MenuBar> m_menuBar;
+    bool m_contentsChanged = false;
+    std::string m_title;
+    int32_t m_width = 300, m_height = 300;
+    int32_t m_minWidth = 64, m_minHeight = 64, m_maxWidth = 32000, m_maxHeight = 32000;
+    bool m_visible = false;
+    bool m_resizeable = true;
+    std::vector<std::pair<std::string, Variant>> m_settings;
+    std::shared_ptr<Peer> m_peer;
+};
+
+// The window of the class registered under className that the framework holds, or nil
+// (_GetImplicitWindow).
+std::shared_ptr<Window> GetImplicitWindow(std::string_view className);
+
+// Every window the framework holds, in the order they were made.
+const std::vector<std::shared_ptr<Window>>& RuntimeWindows();
+
+// Releases the framework's own module globals, in order: the windows awaiting an update, the
+// list of windows, the reflection lookup maps, the list of implicit windows.
+void RuntimeReleaseFrameworkGlobals();
+
+}  // namespace platform
