@@ -1,0 +1,13 @@
+#include "platform/runtime/externalclasses.h"
+
+#include "platform/ui/segmentedcontrolplugin.h"
+#include "platform/xml/xmlplugin.h"
+
+namespace platform {
+
+void RuntimeInitExternalClasses() {
+    ExportSegmentedControlPlugin();
+    ExportXmlPlugin();
+}
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "platform/ui/segmentedcontrolplugin.h"
+
+namespace platform {
+
+void ExportSegmentedControlPlugin() {}
+
+}  // namespace platform

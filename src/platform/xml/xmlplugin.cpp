@@ -1,0 +1,7 @@
+#include "platform/xml/xmlplugin.h"
+
+namespace platform {
+
+void ExportXmlPlugin() {}
+
+}  // namespace platform
