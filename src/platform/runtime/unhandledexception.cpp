@@ -1,11 +1,22 @@
 #include "platform/runtime/unhandledexception.h"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 namespace platform {
 
 namespace {
+
+std::string ReadableTypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? name.get() : type.name();
+}
 
 ExceptionDisplay& Display() {
     static ExceptionDisplay display;
@@ -18,7 +29,7 @@ std::string DescribeException(std::exception_ptr exception) {
     try {
         if (exception) std::rethrow_exception(exception);
     } catch (const std::exception& e) {
-        return std::string("An exception of class ") + typeid(e).name() +
+        return std::string("An exception of class ") + ReadableTypeName(typeid(e)) +
                " was not handled: " + e.what();
     } catch (...) {
     }
