@@ -1,5 +1,6 @@
 #include "shell/menubar1.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,8 +39,9 @@ void MenuBar1::ctblinit() {
     // MenuItem's operations, the own Constructor in the place of its no-argument one, then
     // MenuBar's, then the own methods.
     auto order = MenuBar::Lookup().dispatchOrder;
-    order.insert(order.begin() + static_cast<long>(MenuItem::Lookup().dispatchOrder.size()),
-                 "Constructor");
+    order.insert(
+        order.begin() + static_cast<std::ptrdiff_t>(MenuItem::Lookup().dispatchOrder.size()),
+        "Constructor");
     order.push_back("Untitled0");
     order.push_back("Untitled1");
     s_table = &RuntimeNewClass({
