@@ -10,8 +10,8 @@ void ScriptedDialogs::Choose(std::vector<std::string> paths) {
 
 void ScriptedDialogs::Cancel() { m_answers.emplace_back(); }
 
-std::vector<std::shared_ptr<platform::FolderItem>> ScriptedDialogs::Ask(
-    Kind kind, const std::string& filter) {
+std::vector<std::shared_ptr<platform::FolderItem>> ScriptedDialogs::Ask(Kind kind,
+                                                                        const std::string& filter) {
     m_requests.push_back({kind, filter});
     if (m_answers.empty()) return {};
     std::vector<std::shared_ptr<platform::FolderItem>> items;
