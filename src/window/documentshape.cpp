@@ -6,13 +6,13 @@ namespace {
 constexpr int32_t kTextNode = 3;
 }
 
-XmlNode RecordElement(XmlDocument& document) {
+XmlNode RecordElement(const XmlDocument& document) {
     XmlNode root = document.DocumentElement();
     if (root.IsNil()) return root;
     return root.FirstChild();
 }
 
-XmlNode Section(XmlDocument& document, int32_t k) {
+XmlNode Section(const XmlDocument& document, int32_t k) {
     XmlNode record = RecordElement(document);
     if (record.IsNil() || !(k < record.ChildCount())) return XmlNode();
     return record.Child(k);

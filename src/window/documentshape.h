@@ -11,11 +11,11 @@
 
 // The record element: the first child node of the root element, of any kind; a nil node when
 // the document has no root element or the root element has no child node.
-platform::XmlNode RecordElement(platform::XmlDocument& document);
+platform::XmlNode RecordElement(const platform::XmlDocument& document);
 
 // Section k (0 or more): child k of the record element; a nil node when there is no record
 // element or k is not less than its child count.
-platform::XmlNode Section(platform::XmlDocument& document, int32_t k);
+platform::XmlNode Section(const platform::XmlDocument& document, int32_t k);
 
 // True for a section with exactly one child node that is a text node.
 bool IsSimpleSection(const platform::XmlNode& section);
