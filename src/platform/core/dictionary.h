@@ -31,13 +31,17 @@ using VariantArray = std::shared_ptr<const std::vector<Variant>>;
 // value in place, keeping its position.
 class Dictionary : public Object {
 public:
+    // The class table "Dictionary", registered on first use; its factory makes an empty one.
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
 
     // Fills the dictionary from the pairs, in order; an empty list gives an empty dictionary.
+    // Raises NilObjectException for a nil pair.
     void Constructor(const std::vector<std::shared_ptr<Pair>>& entries = {});
 
+    // The number of entries.
     int32_t Count() const { return static_cast<int32_t>(m_keys.size()); }
+    // True when an entry is stored under key.
     bool HasKey(const Variant& key) const;
     // The value stored under key; raises RuntimeException (a key not found) when absent.
     Variant Value(const Variant& key) const;
@@ -45,6 +49,7 @@ public:
     void SetValue(const Variant& key, Variant value);
     // Takes the key's entry out; raises RuntimeException when absent.
     void Remove(const Variant& key);
+    // Takes every entry out.
     void Clear();
 
     // All keys and all values, in one and the same order. The arrays are made once per change

@@ -15,15 +15,20 @@ namespace platform {
 // which need not be valid UTF-8.
 class FolderItem : public Object {
 public:
+    // The class table "FolderItem", registered on first use.
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
 
+    // The item at path; nothing is checked until the item is used.
     explicit FolderItem(std::string path);
 
+    // The path as given.
     const std::string& NativePath() const { return m_path; }
     // The item's name with its extension: the last component of its path.
     std::string Name() const;
+    // True when something exists at the path (links followed).
     bool Exists() const;
+    // True when the path names a folder (links followed).
     bool Directory() const;
 
     // The number of items directly in the folder (0 for a file or a folder that cannot be

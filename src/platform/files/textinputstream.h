@@ -16,6 +16,7 @@ public:
     // is not a regular file. Never blocks: a named pipe is refused, not opened for reading.
     static std::shared_ptr<TextInputStream> Open(const std::shared_ptr<FolderItem>& file);
 
+    // A stream over an open file descriptor, which it owns and closes.
     explicit TextInputStream(int fd);
     ~TextInputStream() override;
 

@@ -1,0 +1,73 @@
+#include "platform/files/textinputstream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/nil.h"
+
+namespace platform {
+
+namespace {
+
+[[noreturn]] void Fail(const FolderItem& file, int error) {
+    file.SetLastErrorCode(error);
+    throw IOException(error, "cannot open \"" + file.NativePath() + "\": " + std::strerror(error));
+}
+
+// The error for something that is not a regular file.
+int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
+
+}  // namespace
+
+std::shared_ptr<TextInputStream> TextInputStream::Open(const std::shared_ptr<FolderItem>& file) {
+    const FolderItem& item = Deref(file);
+    const char* path = item.NativePath().c_str();
+    // Look before opening: opening a named pipe or a device could block or have effects.
+    struct stat info;
+    if (::stat(path, &info) != 0) Fail(item, errno);
+    if (!S_ISREG(info.st_mode)) Fail(item, NotRegularError(info.st_mode));
+
+    int fd;
+    do {
+        fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) Fail(item, errno);
+    // The path may have been replaced between stat and open; O_NONBLOCK kept that open from
+    // waiting, and this check refuses what was opened.
+    int error = ::fstat(fd, &info) != 0 ? errno : 0;
+    if (error == 0 && !S_ISREG(info.st_mode)) error = NotRegularError(info.st_mode);
+    if (error != 0) {
+        ::close(fd);
+        Fail(item, error);
+    }
+    return std::make_shared<TextInputStream>(fd);
+}
+
+TextInputStream::TextInputStream(int fd) : m_fd(fd) {}
+
+TextInputStream::~TextInputStream() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+std::string TextInputStream::ReadAll() {
+    std::string content;
+    char buffer[65536];
+    for (;;) {
+        ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+        if (count > 0) {
+            content.append(buffer, static_cast<size_t>(count));
+        } else if (count == 0) {
+            return content;
+        } else if (errno != EINTR) {
+            int error = errno;
+            throw IOException(error, std::string("cannot read the file: ") + std::strerror(error));
+        }
+    }
+}
+
+}  // namespace platform
