@@ -20,8 +20,10 @@ Variant Delegate::Invoke(const Arguments& args) const {
 std::shared_ptr<Delegate> RuntimeCreateDelegate(Delegate::Method method,
                                                 const std::shared_ptr<Object>& target,
                                                 std::string signature, int kind) {
-    return std::make_shared<Delegate>(std::move(method), target, target != nullptr,
-                                      std::move(signature), kind);
+    // A method always has a target: one made without it is a nil target, not a routine.
+    bool hasTarget = target != nullptr || kind == 1;
+    return std::make_shared<Delegate>(std::move(method), target, hasTarget, std::move(signature),
+                                      kind);
 }
 
 void RuntimeAddEventHandler(Object& object, int number, std::shared_ptr<Delegate> delegate) {

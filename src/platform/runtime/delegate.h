@@ -35,6 +35,7 @@ private:
 };
 
 // A new delegate of method on target (nil for a routine), with its signature text and kind.
+// A method (kind 1) made with a nil target raises NilObjectException when invoked.
 std::shared_ptr<Delegate> RuntimeCreateDelegate(Delegate::Method method,
                                                 const std::shared_ptr<Object>& target,
                                                 std::string signature, int kind);

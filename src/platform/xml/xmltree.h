@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// The immutable data of one parsed document, shared by the document and every node handle.
+// Nodes are numbered in document order (pre-order), so the descendants of a node are the nodes
+// that follow it up to its subtree end.
+struct XmlTree {
+    enum class NodeType : uint8_t { Element = 1, Text = 3 };
+
+    // The pool holds at most kMaxPoolSize bytes, so offsets and lengths fit in 31 bits.
+    static constexpr uint32_t kMaxPoolSize = (uint32_t{1} << 31) - 1;
+
+    // 16 bytes a node.
+    struct Node {
+        uint32_t textOffset;  // into pool: an element's name, a text node's text
+        uint32_t textLength : 31;
+        uint32_t isText : 1;
+        uint32_t firstChildSlot;  // into children
+        uint32_t childCount;
+
+        NodeType Type() const { return isText ? NodeType::Text : NodeType::Element; }
+    };
+
+    std::vector<Node> nodes;         // node 0 is the root element
+    std::vector<uint32_t> children;  // the children of each node, one contiguous run per node
+    std::string pool;                // interned element names and the texts
+
+    // The name of an element or the text of a text node, as stored.
+    std::string_view Text(uint32_t node) const;
+    // One past the last descendant of node.
+    uint32_t SubtreeEnd(uint32_t node) const;
+    // The text of a text node; for an element, all text below it in document order.
+    std::string StringValue(uint32_t node) const;
+};
+
+}  // namespace platform
