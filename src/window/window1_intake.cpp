@@ -18,7 +18,7 @@ void Window1::Event_Open() {
 }
 
 void Window1::loadFile(const std::shared_ptr<FolderItem>& file) {
-    auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocument::Lookup()));
+    auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocumentClass()));
     Deref(document).Constructor();
     std::string text;
     try {

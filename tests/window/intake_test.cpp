@@ -64,7 +64,7 @@ TEST_F(Intake, OtherIndexOpensNoDialogAndStillRebuilds) {
 }
 
 TEST_F(Intake, SingleFileLoadsUnderDerivedName) {
-    dialogs->Answer({WriteFile("Report.XML", Doc("report"))});
+    dialogs->Choose({WriteFile("Report.XML", Doc("report"))});
     window->SegmentedControl1_Action(nullptr, 0);
     EXPECT_EQ(Entries(), (std::vector<std::string>{"Report.XML=report"}));
     EXPECT_EQ(Rows(*sectionBox), (std::vector<std::vector<std::string>>{{"origin"}}));
@@ -107,18 +107,16 @@ protected:
         WriteFile("WXYZname.xml", Doc("wxyz"));
         WriteFile("bad.xml", "<root><record></root>");
         WriteFile("notes.txt", Doc("notes"));
+        // Listed, but gone by the time it is opened.
+        std::filesystem::create_symlink(folder / "vanished", folder / "gone.xml");
         ASSERT_EQ(mkfifo((folder / "p.xml").c_str(), 0644), 0);
         std::filesystem::create_directory(folder / "x.xml");
     }
 
-    // Presses "Folder" with the prefix; gone.xml is listed but removed before it is read.
+    // Presses "Folder" on the temporary folder with the prefix.
     void LoadFolder(const std::string& prefix) {
         textField->SetText(prefix);
-        WriteFile("gone.xml", Doc("gone"));
-        auto item = std::make_shared<FolderItem>(folder.string());
-        ASSERT_EQ(item->Count(), 12);
-        std::filesystem::remove(folder / "gone.xml");
-        dialogs->Answer({item});
+        dialogs->Choose({folder.string()});
         window->SegmentedControl1_Action(nullptr, 2);
     }
 };
@@ -147,7 +145,7 @@ TEST_F(FolderIntake, LoadsPrefixedXmlItemsInNameOrder) {
 
 TEST_F(FolderIntake, FolderWithoutMatchingItemLoadsNothing) {
     LoadTwoAndSelect();
-    dialogs->Answer({std::make_shared<FolderItem>((folder / "x.xml").string())});
+    dialogs->Choose({(folder / "x.xml").string()});
     window->SegmentedControl1_Action(nullptr, 2);
     EXPECT_EQ(Keys(), (std::vector<std::string>{"one", "two"}));
     EXPECT_EQ(sectionBox->ListIndex(), -1);

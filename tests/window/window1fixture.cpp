@@ -21,27 +21,20 @@ void Window1Test::SetUp() {
     window->AddControl("CmpBox", cmpBox);
     window->AddControl("TextField1", textField);
     window->Event_Open();
-    dialogs = std::make_shared<testsupport::ScriptedDialogs>();
-    m_previousDialogs = SetDialogService(dialogs);
-
     std::string pattern = (std::filesystem::temp_directory_path() / "window1-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
 }
 
-void Window1Test::TearDown() {
-    SetDialogService(m_previousDialogs);
-    std::filesystem::remove_all(folder);
-}
+void Window1Test::TearDown() { std::filesystem::remove_all(folder); }
 
-std::shared_ptr<FolderItem> Window1Test::WriteFile(const std::string& name,
-                                                   const std::string& content) {
+std::string Window1Test::WriteFile(const std::string& name, const std::string& content) {
     std::ofstream(folder / name, std::ios::binary) << content;
-    return std::make_shared<FolderItem>((folder / name).string());
+    return (folder / name).string();
 }
 
-std::shared_ptr<FolderItem> Window1Test::Fixture(const std::string& relativePath) {
-    return std::make_shared<FolderItem>(std::string(QUORVANE_FIXTURES) + "/" + relativePath);
+std::string Window1Test::Fixture(const std::string& relativePath) {
+    return std::string(QUORVANE_FIXTURES) + "/" + relativePath;
 }
 
 void Window1Test::Store(const std::string& key, const std::string& xml) {
@@ -51,8 +44,8 @@ void Window1Test::Store(const std::string& key, const std::string& xml) {
     window->Files->SetValue(StringToVariant(key), document);
 }
 
-void Window1Test::LoadFiles(const std::vector<std::shared_ptr<FolderItem>>& files) {
-    dialogs->Answer(files);
+void Window1Test::LoadFiles(const std::vector<std::string>& paths) {
+    dialogs->Choose(paths);
     window->SegmentedControl1_Action(nullptr, 1);
 }
 

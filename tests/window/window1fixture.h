@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/files/folderitem.h"
-#include "platform/ui/dialogs.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textfield.h"
 #include "support/scripteddialogs.h"
@@ -21,15 +19,14 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Writes a file into the temporary folder and returns it.
-    std::shared_ptr<platform::FolderItem> WriteFile(const std::string& name,
-                                                    const std::string& content);
-    // A fixture file of tests/fixtures.
-    static std::shared_ptr<platform::FolderItem> Fixture(const std::string& relativePath);
+    // Writes a file into the temporary folder and returns its path.
+    std::string WriteFile(const std::string& name, const std::string& content);
+    // The path of a fixture file of tests/fixtures.
+    static std::string Fixture(const std::string& relativePath);
     // Stores a document parsed from xml under key, as intake does.
     void Store(const std::string& key, const std::string& xml);
     // Presses "Multiple Files" and chooses files, in this order.
-    void LoadFiles(const std::vector<std::shared_ptr<platform::FolderItem>>& files);
+    void LoadFiles(const std::vector<std::string>& paths);
 
     // The keys of Files, in order.
     std::vector<std::string> Keys() const;
@@ -44,11 +41,8 @@ protected:
     std::shared_ptr<platform::Listbox> sectionBox;
     std::shared_ptr<platform::Listbox> cmpBox;
     std::shared_ptr<platform::TextField> textField;
-    std::shared_ptr<testsupport::ScriptedDialogs> dialogs;
+    testsupport::ScopedScriptedDialogs dialogs;
     std::filesystem::path folder;
-
-private:
-    std::shared_ptr<platform::DialogService> m_previousDialogs;
 };
 
 // A small document whose one simple section holds origin.
