@@ -25,8 +25,7 @@ void Window1::loadFile(const std::shared_ptr<FolderItem>& file) {
         auto stream = TextInputStream::Open(file);
         text = Deref(stream).ReadAll();
     } catch (const IOException&) {
-        return;  // Unreadable, gone, a folder or a pipe: passed over like a file that does not
-                 // parse.
+        return;  // Cannot be opened or read (gone, a folder, a pipe): passed over.
     } catch (const NilObjectException&) {
         return;  // No item to open.
     }

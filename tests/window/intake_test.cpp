@@ -99,7 +99,7 @@ protected:
     void SetUp() override {
         Intake::SetUp();
         WriteFile(".xml", Doc("dot"));
-        WriteFile(".xml.xml", Doc("dotdot"));
+        WriteFile(".xmlA.xml", Doc("dotA"));
         WriteFile("1999data.xml", Doc("1999"));
         WriteFile("ABCD.xml", Doc("abcd-bare"));
         WriteFile("ABCDname.xml", Doc("abcd"));
@@ -127,10 +127,10 @@ TEST_F(FolderIntake, LoadsPrefixedXmlItemsInNameOrder) {
         std::vector<std::string> entries;
     } cases[] = {
         // Later items of one derived name replace earlier ones in place.
-        {"", {".xml=abcd-bare", "data=1999", "name=wxyz"}},
+        {"", {".xml=abcd-bare", ".xmlA=dotA", "data=1999", "name=wxyz"}},
         {"ABCD", {".xml=abcd-bare", "name=abcd"}},
         // Not longer than the prefix: ".xml" itself is passed over.
-        {".xml", {".xml=dotdot"}},
+        {".xml", {".xmlA=dotA"}},
         {"abcd", {}},
         {"1999", {"data=1999"}},
     };
