@@ -24,7 +24,7 @@ public:
     // A value as records hold them: a number, a date, an amount, a word or two.
     std::string Value() {
         static constexpr std::array<const char*, 12> words = {
-            "Harbour", "North", "Ledger", "Amber & Co", "Quay", "Lindenweg",
+            "Harbour", "North", "Ledger", "Amber & Co", "Quay",  "Lindenweg",
             "Delta",   "Open",  "Closed", "Pending",    "Ridge", "Müller"};
         char text[48];
         switch (Next() % 5) {
@@ -32,8 +32,8 @@ public:
                 std::snprintf(text, sizeof text, "%u", Next() % 1000000);
                 break;
             case 1:
-                std::snprintf(text, sizeof text, "20%02u-%02u-%02u", Next() % 30,
-                              1 + Next() % 12, 1 + Next() % 28);
+                std::snprintf(text, sizeof text, "20%02u-%02u-%02u", Next() % 30, 1 + Next() % 12,
+                              1 + Next() % 28);
                 break;
             case 2:
                 std::snprintf(text, sizeof text, "%u.%02u", Next() % 100000, Next() % 100);
@@ -68,31 +68,31 @@ private:
 // One record element, indented as exported files usually are.
 void AppendRecord(std::string& out, uint64_t seed) {
     Values values(seed);
-    char name[32];
-    out += "  <record>\n";
+    char name[16];
+    out += "<record>\n";
     for (int32_t i = 0; i < kSectionCount; ++i) {
         if (i % 6 == kGroupSection % 6) {
-            std::snprintf(name, sizeof name, "Group%02d", i / 6);
-            out += "    <";
+            std::snprintf(name, sizeof name, "G%02d", i / 6);
+            out += "  <";
             out += name;
             out += ">\n";
             for (int32_t j = 0; j < kGroupFields; ++j) {
-                out += "      <Item" + std::to_string(j) + ">" + values.Value() + "</Item" +
-                       std::to_string(j) + ">\n";
+                const std::string field = "V" + std::to_string(j);
+                out += "    <" + field + ">" + values.Value() + "</" + field + ">\n";
             }
-            out += "    </";
+            out += "  </";
             out += name;
             out += ">\n";
         } else {
-            std::snprintf(name, sizeof name, "Field%03d", i);
-            out += "    <";
+            std::snprintf(name, sizeof name, "S%03d", i);
+            out += "  <";
             out += name;
             out += ">" + values.Value() + "</";
             out += name;
             out += ">\n";
         }
     }
-    out += "  </record>\n";
+    out += "</record>\n";
 }
 
 constexpr const char* kHead = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<export>\n";

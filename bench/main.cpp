@@ -60,6 +60,7 @@ struct Figures {
     Corpus corpus;
     double baseline = 0;
     PhaseTimes phases;
+    uint64_t start = 0;  // resident when the corpus's peak was reset
     uint64_t peak = 0;
     std::optional<double> paint;
 
@@ -68,27 +69,30 @@ struct Figures {
     uint64_t PeakLimit() const { return 3 * corpus.bytes + static_cast<uint64_t>(60 * kMB); }
 };
 
+// Baseline and window phases take turns, so that both see the same load on the machine; each
+// time is the best of the repetitions. The peak is that of the first repetition, which starts
+// from a trimmed heap; later ones would count what the earlier left in the heap.
 Figures Measure(const Corpus& corpus, int repeats, bool withPaint) {
     Figures figures{corpus};
     TimeBaseline(corpus.folder);  // once to have the files in the page cache
-    figures.baseline = TimeBaseline(corpus.folder);
-    for (int i = 1; i < repeats; ++i) {
-        figures.baseline = std::min(figures.baseline, TimeBaseline(corpus.folder));
-    }
-
-    ResetPeakResident();
     for (int i = 0; i < repeats; ++i) {
+        double baseline = TimeBaseline(corpus.folder);
+        if (i == 0) {
+            ResetPeakResident();
+            figures.start = CurrentResident();
+        }
         BenchWindow bench = MakeBenchWindow();
         PhaseTimes times = RunPhases(bench, corpus.folder, corpus.files);
-        if (i == 0) figures.phases = times;
+        if (i == 0) {
+            figures.peak = PeakResident();
+            figures.baseline = baseline;
+            figures.phases = times;
+        }
+        figures.baseline = std::min(figures.baseline, baseline);
         figures.phases.intake = std::min(figures.phases.intake, times.intake);
         figures.phases.make = std::min(figures.phases.make, times.make);
         figures.phases.change = std::min(figures.phases.change, times.change);
-        if (i == repeats - 1) {
-            // Read before Qt starts, which the paint needs and the corpus does not.
-            figures.peak = PeakResident();
-            if (withPaint) figures.paint = TimeListPaint(bench);
-        }
+        if (withPaint && i == repeats - 1) figures.paint = TimeListPaint(bench);
     }
     return figures;
 }
@@ -107,8 +111,10 @@ void Print(const Figures& f) {
                 f.phases.make * 1e3);
     std::printf("  %-14s ChangeComparison (group)       %9.3f ms  %6.2f %% of intake\n",
                 c.label.c_str(), f.phases.change * 1e3, 100 * f.phases.change / f.phases.intake);
-    std::printf("  %-14s peak resident                  %9.1f MB  limit %.1f MB (3 x %.1f + 60)\n",
-                c.label.c_str(), f.peak / kMB, f.PeakLimit() / kMB, mb);
+    std::printf(
+        "  %-14s peak resident                  %9.1f MB  limit %.1f MB (3 x %.1f + 60), %.1f MB "
+        "at start\n",
+        c.label.c_str(), f.peak / kMB, f.PeakLimit() / kMB, mb, f.start / kMB);
     if (f.paint) {
         std::printf("  %-14s list rebuild + paint (Qt)      %9.2f ms  %6.2f %% of intake\n",
                     c.label.c_str(), *f.paint * 1e3, 100 * *f.paint / f.phases.intake);
@@ -140,9 +146,9 @@ int main() {
         std::vector<Figures> all;
         for (const Plan& plan : plans) {
             std::filesystem::path folder = temporary.Path() / plan.label;
-            Corpus corpus = plan.files > 0
-                                ? WriteRecordFiles(plan.label, folder, plan.files)
-                                : WriteLargeFile(plan.label, folder, static_cast<uint64_t>(50 * kMB));
+            Corpus corpus = plan.files > 0 ? WriteRecordFiles(plan.label, folder, plan.files)
+                                           : WriteLargeFile(plan.label, folder,
+                                                            static_cast<uint64_t>(50 * kMB));
             all.push_back(Measure(corpus, plan.repeats, plan.files == 10000));
             Print(all.back());
             std::fflush(stdout);
@@ -155,8 +161,8 @@ int main() {
         bool met = true;
         met &= Target("intake / baseline at N=1000", n1000.Ratio(), 1.5, "");
         met &= Target("intake / baseline at N=10000", n10000.Ratio(), 1.5, "");
-        met &= Target("time per file, N=10000 over N=1000", n10000.PerFile() / n1000.PerFile(),
-                      1.3, "");
+        met &= Target("time per file, N=10000 over N=1000", n10000.PerFile() / n1000.PerFile(), 1.3,
+                      "");
         met &= Target("ChangeComparison / intake at N=10000",
                       n10000.phases.change / n10000.phases.intake, 0.05, "");
         for (const Figures& f : all) {

@@ -21,13 +21,12 @@ void Expect(bool holds, const std::string& what) {
 }  // namespace
 
 BenchWindow MakeBenchWindow() {
-    BenchWindow bench{std::make_shared<Window1>(), std::make_shared<Listbox>(),
-                      std::make_shared<Listbox>(), std::make_shared<TextField>()};
-    bench.window->AddControl("SectionBox", bench.sectionBox);
-    bench.window->AddControl("CmpBox", bench.cmpBox);
-    bench.window->AddControl("TextField1", bench.textField);
-    bench.window->Event_Open();
-    return bench;
+    // The window's own controls and wiring, without entering it in the framework's lists, so
+    // that it goes when the benchmark lets it go.
+    auto window = std::make_shared<Window1>();
+    window->CreateControls0();
+    window->Event_Open();
+    return BenchWindow{window, window->SectionBox(), window->CmpBox(), window->TextField1()};
 }
 
 PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder, int32_t documents) {
@@ -49,6 +48,8 @@ PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder, in
     }
     Expect(bench.sectionBox->ListCount() == kSectionCount, "sections listed");
 
+    // Selecting rebuilds the comparison list through the Change event; the timed rebuild is
+    // the same call again.
     bench.sectionBox->SetListIndex(kGroupSection);
     {
         Stopwatch watch;

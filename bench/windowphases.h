@@ -11,7 +11,7 @@
 // The program's own work on a corpus, phase by phase, through the comparison window.
 namespace bench {
 
-// A Window1 after its Open event, holding the three controls its logic reaches by name.
+// A Window1 with its controls, after its Open event, and the three controls its logic reaches.
 struct BenchWindow {
     std::shared_ptr<Window1> window;
     std::shared_ptr<platform::Listbox> sectionBox;
@@ -19,7 +19,7 @@ struct BenchWindow {
     std::shared_ptr<platform::TextField> textField;
 };
 
-// A new window with empty Files.
+// A new window with empty Files; raises what the control set-up raises.
 BenchWindow MakeBenchWindow();
 
 // Seconds of each phase.
