@@ -4,20 +4,23 @@
 
 namespace testsupport {
 
-void ScriptedDialogs::Choose(std::vector<std::string> paths) {
-    m_answers.push_back(std::move(paths));
+void ScriptedDialogs::Answer(std::vector<std::shared_ptr<platform::FolderItem>> items) {
+    m_answers.push_back(std::move(items));
+}
+
+void ScriptedDialogs::Choose(const std::vector<std::string>& paths) {
+    std::vector<std::shared_ptr<platform::FolderItem>> items;
+    for (const auto& path : paths) items.push_back(std::make_shared<platform::FolderItem>(path));
+    Answer(std::move(items));
 }
 
 void ScriptedDialogs::Cancel() { m_answers.emplace_back(); }
 
-std::vector<std::shared_ptr<platform::FolderItem>> ScriptedDialogs::Ask(
-    Kind kind, const std::string& filter) {
+std::vector<std::shared_ptr<platform::FolderItem>> ScriptedDialogs::Ask(Kind kind,
+                                                                        const std::string& filter) {
     m_requests.push_back({kind, filter});
     if (m_answers.empty()) return {};
-    std::vector<std::shared_ptr<platform::FolderItem>> items;
-    for (const auto& path : m_answers.front()) {
-        items.push_back(std::make_shared<platform::FolderItem>(path));
-    }
+    auto items = std::move(m_answers.front());
     m_answers.pop_front();
     return items;
 }

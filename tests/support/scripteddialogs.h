@@ -18,8 +18,11 @@ public:
         std::string filter;
     };
 
+    // Queues an answer: these items, in order (a nil item stands for one the platform gives as
+    // nil).
+    void Answer(std::vector<std::shared_ptr<platform::FolderItem>> items);
     // Queues an answer: the items at these paths, in order.
-    void Choose(std::vector<std::string> paths);
+    void Choose(const std::vector<std::string>& paths);
     // Queues a cancel.
     void Cancel();
 
@@ -30,7 +33,7 @@ public:
     const std::vector<Request>& Requests() const { return m_requests; }
 
 private:
-    std::deque<std::vector<std::string>> m_answers;
+    std::deque<std::vector<std::shared_ptr<platform::FolderItem>>> m_answers;
     std::vector<Request> m_requests;
 };
 
