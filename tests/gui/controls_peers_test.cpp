@@ -71,8 +71,8 @@ TEST_F(ControlsPeersTest, SegmentsSitSideBySideAndEachClickPressesItsIndex) {
         EXPECT_FALSE(segment->isCheckable());
         QTest::mouseClick(segment, Qt::LeftButton, {}, segment->mapFrom(widget, centre));
         ASSERT_EQ(actions->size(), static_cast<size_t>(index + 1));
-        EXPECT_EQ(actions->back().at(0).ObjectValue(), control);
-        EXPECT_EQ(actions->back().at(1).IntegerValue(), index);
+        EXPECT_EQ(actions->back().sender, control.get());
+        EXPECT_EQ(actions->back().index, index);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(ControlsPeersTest, CaptionedControlsShowTheirState) {
     QTest::mouseClick(forumButton, Qt::LeftButton);
     QTest::mouseClick(forumButton, Qt::LeftButton);
     ASSERT_EQ(presses->size(), 2u);
-    EXPECT_EQ(presses->front().at(0).ObjectValue(), forum);
+    EXPECT_EQ(presses->front().sender, forum.get());
 
     clear->SetEnabled(false);
     label->SetVisible(false);

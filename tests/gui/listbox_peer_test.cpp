@@ -150,7 +150,7 @@ TEST_F(ListboxPeerTest, ClickedRowBecomesListIndexAndRaisesChangeOnce) {
     click(3);
     EXPECT_EQ(list->ListIndex(), 3);
     ASSERT_EQ(changes->size(), 2u);
-    EXPECT_EQ(changes->back().at(0).ObjectValue(), list);
+    EXPECT_EQ(changes->back().sender, list.get());
 
     // The state leads as well: the view follows without raising Change a second time.
     list->SetListIndex(1);
