@@ -19,13 +19,23 @@ public:
 
 protected:
     void Update(Change what, int, int) override {
-        if (what == Change::Children || what == Change::Bounds) showSegments();
+        if (what == Change::Children) {
+            showSegments();
+        } else if (what == Change::Bounds) {
+            for (QPushButton* segment : segments()) {
+                segment->resize(segment->width(), m_segmented.Height());
+            }
+        }
     }
 
 private:
+    QList<QPushButton*> segments() const {
+        return m_widget->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
+    }
+
     // Segments are few and change only while the control is set up: they are made anew.
     void showSegments() {
-        qDeleteAll(m_widget->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly));
+        qDeleteAll(segments());
         const auto items = m_segmented.Items();
         const std::weak_ptr<SegmentedControl> weak = WeakRef(m_segmented);
         int left = 0;
