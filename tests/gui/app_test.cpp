@@ -22,16 +22,26 @@ using namespace platform;
 
 namespace {
 
-// The widget tests need a QApplication; the offscreen platform unless one is chosen.
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static int argc = 1;
-    static char name[] = "tests_gui";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    return app;
-}
+// The widget tests need a QApplication (offscreen unless a platform is chosen), made before the
+// first test and deleted after the last, while Qt's own globals still exist.
+class QtEnvironment : public testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance()) return;
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
+    void TearDown() override { m_app.reset(); }
+
+private:
+    int m_argc = 1;
+    char m_name[10] = "tests_gui";
+    char* m_argv[2] = {m_name, nullptr};
+    std::unique_ptr<QApplication> m_app;
+};
+
+[[maybe_unused]] testing::Environment* const kQt =
+    testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class CountingEventLoop : public EventLoop {
 public:
@@ -72,10 +82,7 @@ QAction* ActionNamed(QMenuBar& bar, const QString& menu, const QString& item) {
 
 class WindowPeerTest : public testing::Test {
 protected:
-    void SetUp() override {
-        App();
-        m_previousLoop = SetEventLoop(m_loop);
-    }
+    void SetUp() override { m_previousLoop = SetEventLoop(m_loop); }
     void TearDown() override { SetEventLoop(m_previousLoop); }
 
     std::shared_ptr<CountingEventLoop> m_loop = std::make_shared<CountingEventLoop>();
