@@ -24,7 +24,11 @@ fi
 unset XDG_CURRENT_DESKTOP QT_SCALE_FACTOR QT_FONT_DPI QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+suppressions=$(mktemp)
+trap 'rm -f "$log" "$suppressions"' EXIT
+# Under LeakSanitizer: the system's D-Bus library keeps a buffer that it never frees.
+echo 'leak:libdbus-1.so' >"$suppressions"
+export LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$exe" 2>"$log" &
 pid=$!
 
