@@ -168,6 +168,13 @@ TEST_F(WindowPeerTest, EditItemsWorkOnTheFocusedLineEdit) {
     EXPECT_EQ(field->text(), QStringLiteral("TAVR"));
 }
 
+TEST_F(WindowPeerTest, ClosingTheFrameQuits) {
+    auto window = NewFramedWindow();
+    qt::AttachWindowPeer(*window);
+    FrameOf(*window)->close();
+    EXPECT_EQ(m_loop->quits, 1);
+}
+
 TEST(ShortcutTest, CmdIsTheCommandKeyAndEmptyIsNone) {
     EXPECT_EQ(qt::ShortcutFor("Cmd+Q"), QKeySequence(Qt::CTRL | Qt::Key_Q));
     EXPECT_EQ(qt::ShortcutFor("Cmd+Shift+X"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_X));

@@ -18,6 +18,8 @@ void QtToolkit::Start(const std::string& programName) {
     m_argv = {m_programName.data(), nullptr};
     m_argc = 1;
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
+    // The window frames decide about quitting when they close.
+    m_app->setQuitOnLastWindowClosed(false);
 }
 
 void QtToolkit::Stop() {

@@ -1,5 +1,6 @@
 #include "platform/qt/windowpeer.h"
 
+#include <QCloseEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -12,6 +13,8 @@
 #include "platform/qt/controlpeers.h"
 #include "platform/qt/frameworkcall.h"
 #include "platform/qt/qtmenus.h"
+#include "platform/runtime/eventloop.h"
+#include "platform/ui/application.h"
 #include "platform/ui/groupbox.h"
 #include "platform/ui/menuitem.h"
 #include "platform/ui/peer.h"
@@ -47,13 +50,24 @@ private:
     QSize m_wanted;
 };
 
+// The top-level frame. Closing it quits the application unless the application object turned
+// AutoQuit off.
+class Frame : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QMainWindow::closeEvent(event);
+        auto app = RuntimeAppObject();
+        if (!app || app->AutoQuit()) CurrentEventLoop().Quit();
+    }
+};
+
 class WindowPeer : public Peer {
 public:
     explicit WindowPeer(Window& window) : m_window(window) {}
     ~WindowPeer() override { delete m_frame.data(); }
 
     void Build() {
-        m_frame = new QMainWindow;
+        m_frame = new Frame;
         auto* content = new ContentWidget([weak = WeakRef(m_window)](QSize size) {
             CallFramework(weak, [size](Window& w) {
                 if (w.Width() != size.width() || w.Height() != size.height()) {
