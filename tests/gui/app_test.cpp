@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,27 +20,6 @@
 using namespace platform;
 
 namespace {
-
-// The widget tests need a QApplication (offscreen unless a platform is chosen), made before the
-// first test and deleted after the last, while Qt's own globals still exist.
-class QtEnvironment : public testing::Environment {
-public:
-    void SetUp() override {
-        if (QCoreApplication::instance()) return;
-        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        m_app = std::make_unique<QApplication>(m_argc, m_argv);
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    int m_argc = 1;
-    char m_name[10] = "tests_gui";
-    char* m_argv[2] = {m_name, nullptr};
-    std::unique_ptr<QApplication> m_app;
-};
-
-[[maybe_unused]] testing::Environment* const kQt =
-    testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 class CountingEventLoop : public EventLoop {
 public:
