@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/text/text.h"
 
 namespace platform {
 
@@ -11,15 +12,6 @@ namespace {
 std::map<std::string, ClassTable, std::less<>>& Registry() {
     static std::map<std::string, ClassTable, std::less<>> registry;
     return registry;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -56,7 +48,7 @@ const PropertyDecl* ClassTable::FindProperty(std::string_view propertyName) cons
     for (const ClassTable* t = this; t; t = t->base) {
         for (const auto& property : t->properties) {
             // Property names are ASCII letters and underscores, so ASCII folding is the rule.
-            if (SameLetters(property.name, propertyName)) return &property;
+            if (SameIgnoringAsciiCase(property.name, propertyName)) return &property;
         }
     }
     return nullptr;

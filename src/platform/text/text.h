@@ -27,4 +27,8 @@ std::string Chr(uint32_t codePoint);
 // before b, 0 when they are equal, positive otherwise.
 int RuntimeStringCompare(std::string_view a, std::string_view b);
 
+// Equality of ASCII identifiers (property names, encoding names) with letter case ignored;
+// other bytes must match exactly.
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 }  // namespace platform

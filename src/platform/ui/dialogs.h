@@ -13,13 +13,18 @@ namespace platform {
 // The common base of the file dialogs: shown modally, Result is nil when the user cancelled.
 class FolderItemDialog : public Object {
 public:
+    static const ClassTable& Lookup();
+    const ClassTable& Class() const override { return Lookup(); }
+
     const std::string& Filter() const { return m_filter; }
     void SetFilter(std::string filter) { m_filter = std::move(filter); }
-    // Shows the dialog and returns when it is closed; the result is the chosen item or nil.
+    // Shows the dialog through the installed DialogService and returns when it is closed; the
+    // result is the (first) chosen item, or nil when the user cancelled.
     std::shared_ptr<FolderItem> ShowModal();
     std::shared_ptr<FolderItem> Result() const { return m_result; }
 
 protected:
+    // Asks the service; the chosen items, empty on a cancel.
     virtual std::vector<std::shared_ptr<FolderItem>> Ask() = 0;
     std::vector<std::shared_ptr<FolderItem>> m_chosen;
 
@@ -28,7 +33,7 @@ private:
     std::shared_ptr<FolderItem> m_result;
 };
 
-// The open-file dialog; with MultiSelect several files can be chosen.
+// The open-file dialog; with MultiSelect several files can be chosen, else at most one.
 class OpenDialog : public FolderItemDialog {
 public:
     static const ClassTable& Lookup();

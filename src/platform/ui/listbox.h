@@ -10,7 +10,7 @@ namespace platform {
 
 // A list of rows with one or more columns under a heading line. Cells may be written at or
 // beyond the column count: they are held, and shown only when the columns reach them.
-// Event 15 is Change, raised once each time the selected row changes.
+// Event 15 is Change, raised once each time the selected row changes, with the list box.
 class Listbox : public RectControl {
 public:
     static constexpr int kChangeEvent = 15;
@@ -29,11 +29,14 @@ public:
     // The text of a cell, empty when never written; raises RuntimeException when row is outside
     // the list or column is negative.
     std::string Cell(int32_t row, int32_t column) const;
+    // Writes a cell, also at or beyond the column count; raises RuntimeException as Cell does.
     void SetCell(int32_t row, int32_t column, const std::string& text);
-    // The number of cells held in `row`, written ones beyond the column count included.
+    // The number of cells held in `row`, written ones beyond the column count included; raises
+    // RuntimeException when row is outside the list.
     int32_t CellCount(int32_t row) const;
 
     int32_t ColumnCount() const { return m_columnCount; }
+    // Raises RuntimeException for a negative count.
     void SetColumnCount(int32_t count);
     // One comma-separated width entry per column: "100" a fixed width, "*" the rest of the view.
     const std::string& ColumnWidths() const { return m_columnWidths; }
@@ -47,16 +50,24 @@ public:
     int32_t ListIndex() const { return m_listIndex; }
     void SetListIndex(int32_t index);
 
+    // Settings the peer shows; false or 0 until a property list sets them.
     bool HasHeading() const;
     bool ColumnsResizable() const;
     int32_t GridLinesVertical() const;
 
+    FontUnits TextUnit() const { return m_textUnit; }
+    void SetTextUnit(FontUnits unit);
+
 private:
+    void CheckRow(int32_t row) const;
+    void RaiseChange();
+
     std::vector<std::vector<std::string>> m_rows;
     int32_t m_columnCount = 1;
     std::string m_columnWidths;
     std::string m_initialValue;
     int32_t m_listIndex = -1;
+    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

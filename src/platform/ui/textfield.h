@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// A one-line text field. With LimitText n > 0 it never holds more than n characters: text set
-// or typed beyond the limit is cut to its first n characters.
+// A one-line text field. With LimitText n > 0 it never holds more than n characters (code
+// points; an invalid byte counts as one): text set or typed beyond the limit is cut to its
+// first n characters. A limit of 0 or less sets no limit.
 class TextField : public RectControl {
 public:
     static const ClassTable& Lookup();
@@ -17,11 +18,16 @@ public:
     const std::string& Text() const { return m_text; }
     void SetText(std::string text);
     int32_t LimitText() const { return m_limitText; }
+    // Also cuts the text held now to the new limit.
     void SetLimitText(int32_t limit);
+
+    FontUnits TextUnit() const { return m_textUnit; }
+    void SetTextUnit(FontUnits unit);
 
 private:
     std::string m_text;
     int32_t m_limitText = 0;
+    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

@@ -9,22 +9,54 @@
 #include "platform/runtime/classtable.h"
 #include "platform/runtime/object.h"
 #include "platform/ui/peer.h"
+#include "platform/ui/rectcontrol.h"
 
 namespace platform {
 
 class MenuBar;
-class RectControl;
 
 // A window: its frame settings, its menu bar and its registry of named controls. Declares 33
 // events, Layout (0) to ContentsChanged (32); handlers are bound by number.
 class Window : public Object {
 public:
-    enum Event {
-        Layout, CreateControls, AddMenuHandlers, SetupBindings, Open, Close, CancelClose,
-        KeyDown, KeyUp, MouseMove, MouseEnter, MouseExit, Paint, MouseDown, MouseDrag, MouseUp,
-        EnableMenuItems, Resized, Resizing, Moved, DropObject, Activate, Deactivate, Minimize,
-        Maximize, Restore, MouseWheel, ConstructContextualMenu, ContextualMenuAction, DragEnter,
-        DragExit, DragOver, ContentsChanged
+    // The events by number (Window::Events::Open is 4); nested so that ContentsChanged stays
+    // free for the modified mark below.
+    struct Events {
+        enum : int {
+            Layout,
+            CreateControls,
+            AddMenuHandlers,
+            SetupBindings,
+            Open,
+            Close,
+            CancelClose,
+            KeyDown,
+            KeyUp,
+            MouseMove,
+            MouseEnter,
+            MouseExit,
+            Paint,
+            MouseDown,
+            MouseDrag,
+            MouseUp,
+            EnableMenuItems,
+            Resized,
+            Resizing,
+            Moved,
+            DropObject,
+            Activate,
+            Deactivate,
+            Minimize,
+            Maximize,
+            Restore,
+            MouseWheel,
+            ConstructContextualMenu,
+            ContextualMenuAction,
+            DragEnter,
+            DragExit,
+            DragOver,
+            ContentsChanged
+        };
     };
 
     static const ClassTable& Lookup();
@@ -38,7 +70,8 @@ public:
     // A new object of `table` for this window, its constructor not yet run (Window.__New).
     std::shared_ptr<Object> New(const ClassTable& table);
 
-    // Enters control under name; the window holds it from then on (Window._AddControl).
+    // Enters control under name; the window holds it from then on (Window._AddControl). Raises
+    // NilObjectException when control is nil.
     void AddControl(const std::string& name, std::shared_ptr<RectControl> control);
     // The control entered under name, or nil (Window._ControlByName).
     std::shared_ptr<Object> ControlByName(std::string_view name) const;
@@ -57,7 +90,8 @@ public:
     void SetTitle(std::string title);
     int32_t Width() const { return m_width; }
     int32_t Height() const { return m_height; }
-    // Resizing moves and stretches the controls by their locks, then tells the peer.
+    // The size is kept between the least and the greatest size; resizing moves and stretches
+    // the controls by their locks, then tells the peer.
     void SetWidth(int32_t width);
     void SetHeight(int32_t height);
     void SetSize(int32_t width, int32_t height);
@@ -65,22 +99,30 @@ public:
     int32_t MinHeight() const { return m_minHeight; }
     int32_t MaxWidth() const { return m_maxWidth; }
     int32_t MaxHeight() const { return m_maxHeight; }
+    // Each brings the size back between the least and the greatest size at once.
+    void SetMinWidth(int32_t width);
+    void SetMinHeight(int32_t height);
+    void SetMaxWidth(int32_t width);
+    void SetMaxHeight(int32_t height);
     bool Visible() const { return m_visible; }
+    void SetVisible(bool visible);
     bool Resizeable() const { return m_resizeable; }
-    // A frame setting with no behaviour here (Placement, Frame, MacProcId, ...); nil if unset.
-    Variant Setting(const std::string& name) const;
+    void SetResizeable(bool resizeable);
+    // A frame setting with no behaviour here (Placement, Frame, MacProcId, ...), by its declared
+    // name; nil if unset.
+    Variant Setting(const std::string& name) const { return m_settings.Get(name); }
     void SetSetting(const std::string& name, Variant value);
 
     void SetPeer(std::shared_ptr<Peer> peer) { m_peer = std::move(peer); }
     Peer* NativePeer() const { return m_peer.get(); }
 
 private:
-    friend struct WindowProperties;
     void Notify(Change what) const {
         if (m_peer) m_peer->Changed(what);
     }
 
     std::vector<std::shared_ptr<RectControl>> m_controls;
+    std::vector<std::string> m_controlNames;  // parallel to m_controls
     std::shared_ptr<platform::MenuBar> m_menuBar;
     bool m_contentsChanged = false;
     std::string m_title;
@@ -88,7 +130,7 @@ private:
     int32_t m_minWidth = 64, m_minHeight = 64, m_maxWidth = 32000, m_maxHeight = 32000;
     bool m_visible = false;
     bool m_resizeable = true;
-    std::vector<std::pair<std::string, Variant>> m_settings;
+    SettingsStore m_settings;
     std::shared_ptr<Peer> m_peer;
 };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/text/text.h"
+
 namespace platform {
 
 namespace {
@@ -29,22 +31,13 @@ constexpr std::array<ByteOverride, 8> kLatin9Overrides = {{{0xA4, 0x20AC},
                                                            {0xBD, 0x0153},
                                                            {0xBE, 0x0178}}};
 
-// Encoding names are matched without regard to ASCII case, as XML declares them.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + 32 : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 int XMLCALL SingleByteEncodingHandler(void*, const XML_Char* name, XML_Encoding* info) {
     std::string_view encoding(name);
-    bool windows1252 = SameName(encoding, "windows-1252") || SameName(encoding, "cp1252");
-    bool latin9 = SameName(encoding, "ISO-8859-15");
+    bool windows1252 = SameIgnoringAsciiCase(encoding, "windows-1252") ||
+                       SameIgnoringAsciiCase(encoding, "cp1252");
+    bool latin9 = SameIgnoringAsciiCase(encoding, "ISO-8859-15");
     if (!windows1252 && !latin9) return XML_STATUS_ERROR;
 
     for (int byte = 0; byte < 256; ++byte) info->map[byte] = byte;

@@ -1,0 +1,96 @@
+#include <string>
+
+#include "platform/files/folderitem.h"
+#include "platform/files/textinputstream.h"
+#include "platform/runtime/exceptions.h"
+#include "platform/runtime/nil.h"
+#include "platform/text/text.h"
+#include "platform/ui/dialogs.h"
+#include "window/derivedname.h"
+#include "window/window1.h"
+
+using namespace platform;
+
+void Window1::Event_Open() {
+    auto files = RuntimeCheckCast<Dictionary>(New(Dictionary::Lookup()));
+    Deref(files).Constructor({});
+    Files = files;
+}
+
+void Window1::loadFile(const std::shared_ptr<FolderItem>& file) {
+    auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocumentClass()));
+    Deref(document).Constructor();
+    std::string text;
+    try {
+        auto stream = TextInputStream::Open(file);
+        text = Deref(stream).ReadAll();
+    } catch (const IOException&) {
+        return;  // Cannot be opened or read (gone, a folder, a pipe): passed over.
+    } catch (const NilObjectException&) {
+        return;  // No item to open.
+    }
+    try {
+        document->LoadXml(text);
+    } catch (const XmlException&) {
+        return;  // Skipped without a message; a document stored under its name stays.
+    }
+    Deref(Files).SetValue(StringToVariant(DerivedName(Deref(file).Name())), document);
+}
+
+void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*control*/,
+                                       int32_t index) {
+    switch (index) {
+        case 0: {  // Single File
+            auto file = GetOpenFolderItem("text/xml");
+            if (file) loadFile(file);
+            break;
+        }
+        case 1: {  // Multiple Files
+            auto dialog = RuntimeCheckCast<OpenDialog>(New(OpenDialog::Lookup()));
+            Deref(dialog).SetFilter("text/xml");
+            dialog->SetMultiSelect(true);
+            dialog->ShowModal();
+            if (dialog->Result()) {
+                for (int32_t i = 0; i <= dialog->Count() - 1; ++i) loadFile(dialog->Item(i));
+            }
+            break;
+        }
+        case 2: {  // Folder
+            auto dialog = RuntimeCheckCast<SelectFolderDialog>(New(SelectFolderDialog::Lookup()));
+            Deref(dialog).ShowModal();
+            auto folder = dialog->Result();
+            if (folder) {
+                // The prefix is read from the field for each test it takes part in.
+                auto prefix = [this] { return Deref(TextField1()).Text(); };
+                for (int32_t i = 1; i <= folder->Count(); ++i) {
+                    auto item = folder->Item(i);
+                    const std::string name = Deref(item).Name();
+                    if (RuntimeStringCompare(Right(name, 4), ".xml") == 0 &&
+                        Len(prefix()) < Len(name) &&
+                        (RuntimeStringCompare(prefix(), "") == 0 ||
+                         RuntimeStringCompare(Left(name, Len(prefix())), prefix()) == 0)) {
+                        loadFile(item);
+                    }
+                }
+            }
+            break;
+        }
+        default:  // Nothing to load.
+            break;
+    }
+    MakeComparison();
+    ChangeComparison();
+}
+
+void Window1::PushButton5_Action(std::shared_ptr<PushButton> /*button*/) {
+    Deref(Files).Clear();
+    ChangeComparison();
+    MakeComparison();
+}
+
+void Window1::PushButton2_Action(std::shared_ptr<PushButton> /*button*/) {
+    if (Deref(CmpBox()).ListIndex() == -1) return;
+    const std::string name = Deref(CmpBox()).List(Deref(CmpBox()).ListIndex());
+    Deref(Files).Remove(StringToVariant(name));
+    ChangeComparison();
+}
