@@ -8,15 +8,17 @@ namespace platform {
 
 namespace {
 
+// Both are never destroyed: plug-in objects held in statics may still ask for their entries
+// while the process exits, and must then find the table released, not gone.
 std::map<std::string, PluginFunction, std::less<>>& Exports() {
-    static std::map<std::string, PluginFunction, std::less<>> exports;
-    return exports;
+    static auto* exports = new std::map<std::string, PluginFunction, std::less<>>;
+    return *exports;
 }
 
 // The entry table; empty until start-up allocates it.
 std::unique_ptr<std::vector<PluginFunction>>& EntryTable() {
-    static std::unique_ptr<std::vector<PluginFunction>> table;
-    return table;
+    static auto* table = new std::unique_ptr<std::vector<PluginFunction>>;
+    return *table;
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/peer.h"
+#include "platform/ui/rectcontrol.h"
+
+namespace platform::qt {
+
+// What every control peer does: the widget follows the control's bounds, Enabled and Visible,
+// and bears the control's name as its accessible name. A peer is owned by its control; the widget
+// is owned by the window's content widget, and either may go first.
+class ControlPeer : public Peer {
+public:
+    void Changed(Change what, int row, int column) final;
+    // Applies the control's whole state; the creating function calls it once the peer is set.
+    void ShowState();
+
+protected:
+    ControlPeer(RectControl& control, QWidget* widget);
+
+    // Brings the rest of the control's state over after a change; never called once the widget
+    // is gone.
+    virtual void Update(Change what, int row, int column) = 0;
+
+    RectControl& m_control;
+    QPointer<QWidget> m_widget;
+};
+
+}  // namespace platform::qt

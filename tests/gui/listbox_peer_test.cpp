@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peertestsupport.h"
+#include "platform/qt/controlpeers.h"
+#include "platform/runtime/unhandledexception.h"
+#include "platform/ui/listbox.h"
+
+using namespace platform;
+
+namespace {
+
+class ListboxPeerTest : public testing::Test {
+protected:
+    void SetUp() override {
+        list->SetName("List");
+        list->SetWidth(400);
+        list->SetHeight(300);
+        list->SetSetting("HasHeading", true);
+        list->SetInitialValue("Files");
+        list->SetColumnWidths("*");
+        content.resize(500, 400);
+        view = qobject_cast<QTableView*>(qt::CreateControlPeer(*list, &content));
+        ASSERT_NE(view, nullptr);
+        model = view->model();
+    }
+
+    QModelIndex cellAt(int row, int column) const { return model->index(row, column); }
+    std::vector<QString> headings() const {
+        std::vector<QString> texts;
+        for (int i = 0; i < model->columnCount(); ++i) {
+            texts.push_back(model->headerData(i, Qt::Horizontal).toString());
+        }
+        return texts;
+    }
+    void click(int row) {
+        const QRect cell = view->visualRect(cellAt(row, 0));
+        ASSERT_TRUE(cell.isValid());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    std::shared_ptr<Listbox> list = std::make_shared<Listbox>();
+    QWidget content;
+    QTableView* view = nullptr;
+    QAbstractItemModel* model = nullptr;
+};
+
+TEST_F(ListboxPeerTest, ModelStaysConsistentThroughFillsAndRebuilds) {
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    for (const char* name : {"a.xml", "b.xml", "c.xml"}) list->AddRow(name);
+    list->SetColumnCount(3);
+    list->SetInitialValue("Files\tx\ty");
+    list->SetColumnWidths("100,100,100");
+    list->SetCell(1, 1, "5");
+    list->SetCell(2, 2, "7");
+    list->SetListIndex(1);
+    // The rebuild of a comparison: every row goes, the layout shrinks, rows come back.
+    list->DeleteAllRows();
+    list->SetInitialValue("Files");
+    list->SetColumnWidths("*");
+    list->SetColumnCount(1);
+    list->AddRow("d.xml");
+    list->AddRow("e.xml");
+    list->SetCell(1, 1, "held");
+
+    ASSERT_EQ(model->rowCount(), 2);
+    ASSERT_EQ(model->columnCount(), 1);
+    EXPECT_EQ(model->data(cellAt(0, 0)).toString(), QStringLiteral("d.xml"));
+    EXPECT_EQ(model->data(cellAt(1, 0)).toString(), QStringLiteral("e.xml"));
+}
+
+TEST_F(ListboxPeerTest, HeadingsAndWidthsFollowTheList) {
+    struct Case {
+        int columns;
+        std::string headings, widths;
+        bool resizable;
+        std::vector<QString> shown;
+        std::vector<int> fixedWidths;  // -1: the column takes the rest of the view
+    };
+    const Case cases[] = {
+        {1, "Files", "*", false, {u"Files"_qs}, {-1}},
+        {2, "Files\tname", "100,100", false, {u"Files"_qs, u"name"_qs}, {100, 100}},
+        {3, "Files\tx\ty", "100,100,100", true, {u"Files"_qs, u"x"_qs, u"y"_qs}, {100, 100, 100}},
+        {3, "Files\tx", "100,*", true, {u"Files"_qs, u"x"_qs, QString()}, {100, -1, -1}},
+    };
+    content.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widths);
+        list->SetSetting("ColumnsResizable", c.resizable);
+        list->SetColumnCount(c.columns);
+        list->SetInitialValue(c.headings);
+        list->SetColumnWidths(c.widths);
+        EXPECT_EQ(headings(), c.shown);
+        QHeaderView* header = view->horizontalHeader();
+        int stretched = 0;
+        for (int i = 0; i < c.columns; ++i) {
+            if (c.fixedWidths[i] < 0) {
+                EXPECT_EQ(header->sectionResizeMode(i), QHeaderView::Stretch);
+                stretched += header->sectionSize(i);
+            } else {
+                EXPECT_EQ(header->sectionResizeMode(i),
+                          c.resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+                EXPECT_EQ(header->sectionSize(i), c.fixedWidths[i]);
+            }
+        }
+        if (stretched > 0) {
+            EXPECT_EQ(header->length(), view->viewport()->width());
+        }
+    }
+}
+
+TEST_F(ListboxPeerTest, CellsBeyondTheColumnsAreHeldAndShownOnceColumnsReachThem) {
+    list->AddRow("a.xml");
+    list->SetColumnCount(2);
+    list->SetCell(0, 3, "late");
+    EXPECT_EQ(model->columnCount(), 2);
+    EXPECT_EQ(list->Cell(0, 3), "late");
+    list->SetColumnCount(4);
+    EXPECT_EQ(model->data(cellAt(0, 3)).toString(), QStringLiteral("late"));
+}
+
+TEST_F(ListboxPeerTest, SettingsShowHeadingAndGridLines) {
+    EXPECT_FALSE(view->horizontalHeader()->isHidden());
+    EXPECT_FALSE(view->showGrid());
+    list->SetSetting("HasHeading", false);
+    list->SetSetting("GridLinesVertical", 2);
+    EXPECT_TRUE(view->horizontalHeader()->isHidden());
+    EXPECT_TRUE(view->showGrid());
+    EXPECT_EQ(view->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(view->selectionBehavior(), QAbstractItemView::SelectRows);
+}
+
+TEST_F(ListboxPeerTest, ClickedRowBecomesListIndexAndRaisesChangeOnce) {
+    const auto changes = guitest::RecordEvent(*list, Listbox::kChangeEvent);
+    for (const char* name : {"a", "b", "c", "d"}) list->AddRow(name);
+    content.show();
+
+    click(2);
+    EXPECT_EQ(list->ListIndex(), 2);
+    EXPECT_EQ(changes->size(), 1u);
+    click(2);
+    EXPECT_EQ(changes->size(), 1u);
+    click(3);
+    EXPECT_EQ(list->ListIndex(), 3);
+    ASSERT_EQ(changes->size(), 2u);
+    EXPECT_EQ(changes->back().sender, list.get());
+
+    // The state leads as well: the view follows without raising Change a second time.
+    list->SetListIndex(1);
+    EXPECT_EQ(changes->size(), 3u);
+    const QModelIndexList selected = view->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected.first().row(), 1);
+
+    list->DeleteAllRows();
+    EXPECT_TRUE(view->selectionModel()->selectedRows().isEmpty());
+    EXPECT_EQ(changes->size(), 4u);
+}
+
+TEST_F(ListboxPeerTest, ExceptionFromChangeHandlerIsReportedAndTheViewGoesOn) {
+    std::vector<std::string> reports;
+    const ExceptionDisplay previous =
+        SetExceptionDisplay([&reports](const std::string& report) { reports.push_back(report); });
+    RuntimeAddEventHandler(
+        *list, Listbox::kChangeEvent,
+        RuntimeCreateDelegate(
+            [](Object*, const Arguments&) -> Variant { throw RuntimeException("handler failed"); },
+            nullptr, "( Listbox )", 0));
+    list->AddRow("a");
+    list->AddRow("b");
+    content.show();
+    click(1);
+    SetExceptionDisplay(previous);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(reports.front().find("handler failed"), std::string::npos);
+    EXPECT_EQ(list->ListIndex(), 1);
+}
+
+TEST_F(ListboxPeerTest, ViewOutlivingItsListShowsNothing) {
+    list->AddRow("a");
+    list.reset();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_EQ(model->columnCount(), 0);
+}
+
+}  // namespace

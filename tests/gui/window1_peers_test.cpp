@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "peertestsupport.h"
+#include "platform/qt/controlpeers.h"
+#include "platform/ui/window.h"
+#include "support/pluginentries.h"
+#include "support/recordingurlopener.h"
+#include "support/scripteddialogs.h"
+#include "window/window1.h"
+
+using namespace platform;
+
+namespace {
+
+struct Expected {
+    const char* name;
+    const char* className;
+    QRect bounds;
+    bool lockLeft, lockTop, lockRight, lockBottom;
+    QRect afterGrowing;  // the bounds once the window is 100 wider and 50 taller
+};
+
+const Expected kControls[] = {
+    {"GroupBox1", "GroupBox", {20, 14, 326, 523}, true, true, false, true, {20, 14, 326, 573}},
+    {"SectionBox", "Listbox", {40, 34, 286, 351}, true, true, false, true, {40, 34, 286, 401}},
+    {"SegmentedControl1",
+     "SegmentedControl",
+     {40, 397, 273, 22},
+     true,
+     false,
+     false,
+     true,
+     {40, 447, 273, 22}},
+    {"TextField1", "TextField", {139, 431, 187, 22}, true, false, false, true, {139, 481, 187, 22}},
+    {"Label1", "Label", {40, 432, 87, 20}, true, false, false, true, {40, 482, 87, 20}},
+    {"GroupBox2", "GroupBox", {375, 14, 612, 523}, true, true, true, true, {375, 14, 712, 573}},
+    {"CmpBox", "Listbox", {385, 34, 592, 487}, true, true, true, true, {385, 34, 692, 537}},
+    {"PushButton1", "PushButton", {20, 549, 967, 22}, true, false, true, true, {20, 599, 1067, 22}},
+    {"PushButton5", "PushButton", {40, 499, 286, 22}, true, false, false, true, {40, 549, 286, 22}},
+    {"PushButton2", "PushButton", {40, 465, 286, 22}, true, false, false, true, {40, 515, 286, 22}},
+};
+
+// The real window with a peer for each of its controls, in a content widget of the window's
+// size, as the window peer makes them.
+class Window1PeersTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        testsupport::FillPluginEntrypoints();
+        window = Window1::Instance();
+    }
+    // The window's segments need the plug-in entry table to go: release the window while the
+    // table is still there, as the shell's shutdown does.
+    static void TearDownTestSuite() {
+        window.reset();
+        RuntimeReleaseFrameworkGlobals();
+    }
+    void SetUp() override {
+        content.resize(window->Width(), window->Height());
+        for (const auto& control : window->Controls()) qt::CreateControlPeer(*control, &content);
+        content.show();
+    }
+    template <class W>
+    W* widget(const char* name) {
+        return qobject_cast<W*>(guitest::WidgetNamed(&content, QString::fromUtf8(name)));
+    }
+
+    static inline std::shared_ptr<Window1> window;
+    QWidget content;
+};
+
+TEST_F(Window1PeersTest, EveryControlHasItsWidgetAtItsBounds) {
+    ASSERT_EQ(window->Controls().size(), std::size(kControls));
+    for (const Expected& e : kControls) {
+        SCOPED_TRACE(e.name);
+        auto control = RuntimeCheckCast<RectControl>(window->ControlByName(e.name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_EQ(control->Class().name, e.className);
+        EXPECT_EQ(control->LockLeft(), e.lockLeft);
+        EXPECT_EQ(control->LockTop(), e.lockTop);
+        EXPECT_EQ(control->LockRight(), e.lockRight);
+        EXPECT_EQ(control->LockBottom(), e.lockBottom);
+        QWidget* shown = widget<QWidget>(e.name);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->geometry(), e.bounds);
+        EXPECT_TRUE(shown->isEnabled());
+        EXPECT_TRUE(shown->isVisible());
+    }
+    EXPECT_EQ(widget<QGroupBox>("GroupBox1")->title(), u"Section"_qs);
+    EXPECT_EQ(widget<QGroupBox>("GroupBox2")->title(), u"Comparison"_qs);
+    EXPECT_EQ(widget<QLabel>("Label1")->text(), u"Prefix to search:"_qs);
+    EXPECT_EQ(widget<QLineEdit>("TextField1")->text(), QString());
+    EXPECT_EQ(widget<QPushButton>("PushButton1")->text(), u"Umbrin Central Forum"_qs);
+    EXPECT_EQ(widget<QPushButton>("PushButton5")->text(), u"Clear"_qs);
+    EXPECT_EQ(widget<QPushButton>("PushButton2")->text(), u"Remove File"_qs);
+    for (const char* name : {"PushButton1", "PushButton5", "PushButton2"}) {
+        EXPECT_EQ(widget<QPushButton>(name)->isDefault(), std::string(name) == "PushButton1");
+    }
+}
+
+TEST_F(Window1PeersTest, BothListsShowOneHeadedColumnAndNoRows) {
+    struct List {
+        const char* name;
+        QString heading;
+        bool grid;
+    };
+    for (const List& l :
+         {List{"SectionBox", u"Section"_qs, false}, List{"CmpBox", u"Files"_qs, true}}) {
+        SCOPED_TRACE(l.name);
+        auto* view = widget<QTableView>(l.name);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->model()->columnCount(), 1);
+        EXPECT_EQ(view->model()->rowCount(), 0);
+        EXPECT_EQ(view->model()->headerData(0, Qt::Horizontal).toString(), l.heading);
+        EXPECT_FALSE(view->horizontalHeader()->isHidden());
+        EXPECT_EQ(view->showGrid(), l.grid);
+    }
+}
+
+TEST_F(Window1PeersTest, ThreeSegmentsOfWidth91PressTheirIndexIntoTheHandler) {
+    testsupport::ScopedScriptedDialogs dialogs;
+    auto* segments = widget<QWidget>("SegmentedControl1");
+    ASSERT_NE(segments, nullptr);
+    const QString titles[] = {u"Single File"_qs, u"Multiple Files"_qs, u"Folder"_qs};
+    // Each press runs SegmentedControl1_Action, which asks for what its index loads.
+    const DialogService::Kind asked[] = {DialogService::Kind::OpenFile,
+                                         DialogService::Kind::OpenFiles,
+                                         DialogService::Kind::SelectFolder};
+    for (int index = 0; index < 3; ++index) {
+        SCOPED_TRACE(index);
+        const QPoint centre(91 * index + 45, 11);
+        auto* segment = qobject_cast<QPushButton*>(segments->childAt(centre));
+        ASSERT_NE(segment, nullptr);
+        EXPECT_EQ(segment->text(), titles[index]);
+        EXPECT_EQ(segment->width(), 91);
+        QTest::mouseClick(segment, Qt::LeftButton, {}, segment->mapFrom(segments, centre));
+        ASSERT_EQ(dialogs->Requests().size(), static_cast<size_t>(index + 1));
+        EXPECT_EQ(dialogs->Requests().back().kind, asked[index]);
+    }
+}
+
+TEST_F(Window1PeersTest, PrefixFieldTakesFourCharacters) {
+    auto* field = widget<QLineEdit>("TextField1");
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, u"ABCDE"_qs);
+    EXPECT_EQ(field->text(), u"ABCD"_qs);
+    EXPECT_EQ(window->TextField1()->Text(), "ABCD");
+    window->TextField1()->SetText("");
+}
+
+TEST_F(Window1PeersTest, ForumButtonHandsOneAddressPerPress) {
+    testsupport::ScopedRecordingUrlOpener urls;
+    auto* forum = widget<QPushButton>("PushButton1");
+    ASSERT_NE(forum, nullptr);
+    QTest::mouseClick(forum, Qt::LeftButton);
+    QTest::mouseClick(forum, Qt::LeftButton);
+    ASSERT_EQ(urls->Opened().size(), 2u);
+    EXPECT_EQ(urls->Opened()[0], urls->Opened()[1]);
+    EXPECT_EQ(urls->Opened()[0].rfind("http://", 0), 0u);
+    EXPECT_NE(urls->Opened()[0].find("/community/forum/viewtopic.php?id="), std::string::npos);
+}
+
+TEST_F(Window1PeersTest, GrowingTheWindowMovesAndStretchesTheWidgets) {
+    const int32_t width = window->Width(), height = window->Height();
+    window->SetSize(width + 100, height + 50);
+    for (const Expected& e : kControls) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.afterGrowing);
+    }
+    window->SetSize(width, height);
+    for (const Expected& e : kControls) {
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.bounds);
+    }
+}
+
+}  // namespace
