@@ -55,13 +55,20 @@ TextInputStream::~TextInputStream() {
 }
 
 std::string TextInputStream::ReadAll() {
-    std::string content;
-    char buffer[65536];
+    // Read straight into a text of the file's size: no copy through a buffer, and a large file
+    // is not held twice while the text grows. A file that grows meanwhile is read to its end.
+    struct stat info;
+    size_t expected =
+        ::fstat(m_fd, &info) == 0 && info.st_size > 0 ? static_cast<size_t>(info.st_size) : 0;
+    std::string content(expected + 1, '\0');
+    size_t done = 0;
     for (;;) {
-        ssize_t count = ::read(m_fd, buffer, sizeof buffer);
+        if (done == content.size()) content.resize(content.size() * 2);
+        ssize_t count = ::read(m_fd, content.data() + done, content.size() - done);
         if (count > 0) {
-            content.append(buffer, static_cast<size_t>(count));
+            done += static_cast<size_t>(count);
         } else if (count == 0) {
+            content.resize(done);
             return content;
         } else if (errno != EINTR) {
             int error = errno;

@@ -6,10 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/exceptions.h"
@@ -26,13 +24,76 @@ constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
 constexpr float kMaximumAmplification = 100.0f;
 constexpr unsigned long long kAmplificationThreshold = 8ull << 20;
 
-// expat takes the length of a buffer as an int; larger texts go in chunks of this size.
-constexpr size_t kChunkSize = size_t{1} << 30;
+// expat copies each buffer it is given into its own, so a large text goes in chunks of this
+// size (which also keeps each length within expat's int).
+constexpr size_t kChunkSize = size_t{1} << 20;
 
-struct NameHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+// The element names seen so far, as spans of the pool: an open-addressing table, so that
+// looking up the name of each element allocates nothing.
+class NameTable {
+public:
+    // The span of name in pool, appended to it by `append` when the name is new.
+    template <class Append>
+    std::pair<uint32_t, uint32_t> Intern(std::string_view name, const std::string& pool,
+                                         Append append) {
+        if ((m_used + 1) * 2 > m_slots.size()) Grow(pool);
+        size_t mask = m_slots.size() - 1;
+        for (size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+            Span& slot = m_slots[i];
+            if (slot.length == 0) {
+                slot = {static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
+                append(name);
+                ++m_used;
+                return {slot.offset, slot.length};
+            }
+            if (std::string_view(pool).substr(slot.offset, slot.length) == name) {
+                return {slot.offset, slot.length};
+            }
+        }
+    }
+
+private:
+    struct Span {
+        uint32_t offset = 0;
+        uint32_t length = 0;  // 0 marks a free slot: element names are never empty
+    };
+
+    // FNV-1a: names are short, so a simple byte hash is the fastest.
+    static size_t Hash(std::string_view name) {
+        size_t hash = 14695981039346656037ull;
+        for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
+        return hash;
+    }
+
+    void Grow(const std::string& pool) {
+        std::vector<Span> old = std::move(m_slots);
+        m_slots.assign(std::max<size_t>(64, old.size() * 2), Span{});
+        size_t mask = m_slots.size() - 1;
+        for (const Span& span : old) {
+            if (span.length == 0) continue;
+            size_t i = Hash(std::string_view(pool).substr(span.offset, span.length)) & mask;
+            while (m_slots[i].length != 0) i = (i + 1) & mask;
+            m_slots[i] = span;
+        }
+    }
+
+    std::vector<Span> m_slots;
+    size_t m_used = 0;
 };
+
+// The number of bytes c in text. The fixed-size inner loop lets the compiler compare a block
+// at a time; std::count goes byte by byte.
+size_t CountByte(std::string_view text, char c) {
+    size_t count = 0;
+    size_t i = 0;
+    for (; i + 64 <= text.size(); i += 64) {
+        unsigned block = 0;
+        for (size_t j = 0; j < 64; ++j) block += text[i + j] == c;
+        count += block;
+    }
+    for (; i < text.size(); ++i) count += text[i] == c;
+    return count;
+}
 
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
@@ -50,23 +111,34 @@ public:
 
     bool TooLarge() const { return m_tooLarge; }
 
+    // Makes room up front for about this many nodes and text bytes, so that a large document
+    // is not copied again and again while it grows. Room that is never written costs address
+    // space only: its pages are never made resident.
+    void Reserve(size_t nodes, size_t textBytes) {
+        m_tree.nodes.reserve(nodes);
+        m_tree.pool.reserve(textBytes);
+    }
+
     // Lays out the children of every node and hands over the finished tree.
     std::shared_ptr<const XmlTree> Finish() {
+        // The pool first: its copy then does not coincide with the new child list.
+        m_tree.pool.shrink_to_fit();
         auto& nodes = m_tree.nodes;
+        m_tree.children.resize(m_childSlots);
         uint32_t slot = 0;
-        for (auto& node : nodes) {
+        // A parent comes before its children, so its run is laid out before they are placed.
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            auto& node = nodes[i];
+            uint32_t parent = node.firstChildSlot;  // as AppendNode left it
             node.firstChildSlot = slot;
             slot += node.childCount;
-            node.childCount = 0;
+            node.childCount = 0;  // counts again as the children are placed
+            if (parent == kNoParent) continue;
+            auto& run = nodes[parent];
+            m_tree.children[run.firstChildSlot + run.childCount++] = i;
         }
-        m_tree.children.resize(slot);
-        for (uint32_t i = 0; i < nodes.size(); ++i) {
-            if (m_parents[i] == kNoParent) continue;
-            auto& parent = nodes[m_parents[i]];
-            m_tree.children[parent.firstChildSlot + parent.childCount++] = i;
-        }
-        nodes.shrink_to_fit();
-        m_tree.pool.shrink_to_fit();
+        // The reserve was an estimate; a copy is worth it only when much of it went unused.
+        if (nodes.capacity() - nodes.size() > nodes.size() / 8) nodes.shrink_to_fit();
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
 
@@ -112,20 +184,19 @@ private:
     }
 
     std::pair<uint32_t, uint32_t> Intern(std::string_view name) {
-        auto it = m_names.find(name);
-        if (it != m_names.end()) return {it->second, static_cast<uint32_t>(name.size())};
-        uint32_t offset = static_cast<uint32_t>(m_tree.pool.size());
-        AppendToPool(name);
-        m_names.emplace(std::string(name), offset);
-        return {offset, static_cast<uint32_t>(name.size())};
+        return m_names.Intern(name, m_tree.pool,
+                              [this](std::string_view text) { AppendToPool(text); });
     }
 
     uint32_t AppendNode(XmlTree::NodeType type, uint32_t offset, uint32_t length) {
         uint32_t index = static_cast<uint32_t>(m_tree.nodes.size());
         uint32_t parent = m_open.empty() ? kNoParent : m_open.back();
-        if (parent != kNoParent) ++m_tree.nodes[parent].childCount;
-        m_parents.push_back(parent);
-        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, 0, 0});
+        if (parent != kNoParent) {
+            ++m_tree.nodes[parent].childCount;
+            ++m_childSlots;
+        }
+        // Until Finish lays out the children, firstChildSlot holds the node's parent.
+        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, parent, 0});
         return index;
     }
 
@@ -143,9 +214,9 @@ private:
 
     XML_Parser m_parser;
     XmlTree m_tree;
-    std::vector<uint32_t> m_parents;  // the parent of each node, until the children are laid out
-    std::vector<uint32_t> m_open;     // open elements, innermost last
-    std::unordered_map<std::string, uint32_t, NameHash, std::equal_to<>> m_names;
+    std::vector<uint32_t> m_open;  // open elements, innermost last
+    size_t m_childSlots = 0;       // the nodes that have a parent
+    NameTable m_names;
     size_t m_textStart = 0;
     bool m_inText = false;
     bool m_tooLarge = false;
@@ -168,6 +239,10 @@ std::shared_ptr<const XmlTree> ParseXmlTree(std::string_view text) {
     XML_SetBillionLaughsAttackProtectionActivationThreshold(p, kAmplificationThreshold);
     XML_SetUnknownEncodingHandler(p, &SingleByteEncodingHandler, nullptr);
     TreeBuilder builder(p);
+    // Every element starts at a '<' and every text node ends at one, so in a usual document
+    // the count of '<' is close to the number of nodes; names and texts take no more bytes than
+    // the text unless entities expand or the encoding changes.
+    builder.Reserve(CountByte(text, '<') + 1, text.size());
 
     size_t offset = 0;
     do {
