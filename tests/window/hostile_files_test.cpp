@@ -93,6 +93,18 @@ std::vector<HostileCase> Cases() {
          [](const XmlDocument& document) {
              EXPECT_EQ(document.DocumentElement().Value().find(kSecret), std::string::npos);
          }},
+        {"ExternalDtdIsNeverRead",
+         [](const fs::path& folder) {
+             const fs::path dtd = folder.parent_path() / "secret.dtd";
+             Write(dtd, "<!ENTITY s \"" + kSecret + "\">");
+             Write(folder / "HOSTdtd.xml",
+                   "<!DOCTYPE r SYSTEM \"file://" + dtd.string() + "\"><r><s>&s;</s></r>");
+             return Chosen(folder);
+         },
+         {"dtd"},
+         [](const XmlDocument& document) {
+             EXPECT_EQ(document.DocumentElement().Value().find(kSecret), std::string::npos);
+         }},
         {"MillionDeep",
          [](const fs::path& folder) {
              Write(folder / "HOSTdeep.xml", Deep(1000000));
