@@ -15,8 +15,7 @@
 #include "corpus.h"
 #include "listpaint.h"
 #include "memory.h"
-#include "platform/runtime/externalclasses.h"
-#include "platform/runtime/pluginentrypoints.h"
+#include "support/pluginentries.h"
 #include "windowphases.h"
 
 using namespace bench;
@@ -24,20 +23,6 @@ using namespace bench;
 namespace {
 
 constexpr double kMB = 1e6;
-
-// Fills the plug-in entry table as start-up does, so that the XML classes work.
-void FillPluginEntrypoints() {
-    platform::RuntimeInitExternalClasses();
-    platform::RuntimeAllocatePluginEntrypointsTable(platform::kPluginImports.size());
-    for (size_t slot = 0; slot < platform::kPluginImports.size(); ++slot) {
-        try {
-            platform::RuntimeSetPluginEntrypoint(
-                slot, platform::RuntimeLookupPluginEntrypoint(platform::kPluginImports[slot]));
-        } catch (const platform::RuntimeException&) {
-            // A slot that no linked layer exports; the XML classes do not need it.
-        }
-    }
-}
 
 // A temporary folder, removed with everything in it when this goes.
 class TemporaryFolder {
@@ -133,7 +118,7 @@ bool Target(const std::string& what, double value, double limit, const char* uni
 
 int main() {
     try {
-        FillPluginEntrypoints();
+        testsupport::FillPluginEntrypoints();
         TemporaryFolder temporary;
         struct Plan {
             std::string label;
