@@ -10,7 +10,7 @@
 
 namespace platform {
 
-class ClassTable;
+struct ClassTable;
 class Delegate;
 
 // The arguments an event or a delegate is invoked with, in order.

@@ -27,8 +27,10 @@ struct Bytes {
 
 namespace detail {
 
+// The helpers are constexpr, not consteval: clang 14 rejects a consteval call that takes a
+// parameter of the consteval function calling it. They run only inside the consteval writers.
 template <size_t NameSize>
-consteval void CheckName(const char (&name)[NameSize]) {
+constexpr void CheckName(const char (&name)[NameSize]) {
     if (NameSize < 2) throw "a property name is never empty";
     for (size_t i = 0; i + 1 < NameSize; ++i) {
         char c = name[i];
@@ -39,7 +41,7 @@ consteval void CheckName(const char (&name)[NameSize]) {
 
 // Writes the name and the space; returns the offset where the value goes.
 template <size_t NameSize, size_t Total>
-consteval size_t PutName(Bytes<Total>& out, const char (&name)[NameSize]) {
+constexpr size_t PutName(Bytes<Total>& out, const char (&name)[NameSize]) {
     CheckName(name);
     size_t at = 0;
     for (size_t i = 0; i + 1 < NameSize; ++i) out.data[at++] = name[i];
@@ -49,7 +51,7 @@ consteval size_t PutName(Bytes<Total>& out, const char (&name)[NameSize]) {
 
 // Writes the low `count` bytes of value, most significant first.
 template <size_t Total>
-consteval void PutBigEndian(Bytes<Total>& out, size_t at, uint32_t value, size_t count) {
+constexpr void PutBigEndian(Bytes<Total>& out, size_t at, uint32_t value, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         out.data[at + i] = static_cast<char>((value >> (8 * (count - 1 - i))) & 0xFF);
     }
