@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzzcheck.h"
 #include "platform/core/variant.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/listbox.h"
@@ -18,13 +19,10 @@
 #include "support/pluginentries.h"
 #include "window/window1.h"
 
+using fuzzcheck::Check;
 using namespace platform;
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 // Documents in the input are separated by this line.
 constexpr std::string_view kSeparator = "\n--next--\n";

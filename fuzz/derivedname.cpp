@@ -7,17 +7,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "fuzzcheck.h"
 #include "platform/text/text.h"
 
+using fuzzcheck::Check;
 using namespace platform;
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string name(reinterpret_cast<const char*>(data), size);

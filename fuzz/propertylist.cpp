@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "fuzzcheck.h"
 #include "platform/runtime/classtable.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/ui/groupbox.h"
@@ -20,13 +21,10 @@
 #include "platform/ui/window.h"
 #include "support/pluginentries.h"
 
+using fuzzcheck::Check;
 using namespace platform;
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 // The classes a program makes from property lists; RectControl, their base, makes no objects.
 const std::array<const ClassTable*, 7>& Classes() {

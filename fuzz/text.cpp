@@ -9,15 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "fuzzcheck.h"
+
+using fuzzcheck::Check;
 using namespace platform;
-
-namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
-
-}  // namespace
 
 // Input: an 8-byte count (or start position), then the text.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

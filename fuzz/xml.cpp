@@ -5,17 +5,15 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzzcheck.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/xml/xmldocument.h"
 #include "support/pluginentries.h"
 
+using fuzzcheck::Check;
 using namespace platform;
 
 namespace {
-
-void Check(bool holds) {
-    if (!holds) std::abort();
-}
 
 // Visits the tree below root without recursion, so a deep document cannot exhaust the stack.
 void Walk(const XmlNode& root) {
