@@ -9,6 +9,7 @@
 
 #include "platform/runtime/pluginentrypoints.h"
 #include "support/pluginentries.h"
+#include "support/xmlload.h"
 
 using namespace platform;
 
@@ -19,10 +20,7 @@ protected:
     void SetUp() override { testsupport::FillPluginEntrypoints(); }
 
     static std::shared_ptr<XmlDocument> Load(std::string_view text) {
-        auto document = std::make_shared<XmlDocument>();
-        document->Constructor();
-        document->LoadXml(text);
-        return document;
+        return testsupport::LoadXmlDocument(text);
     }
 
     // The tree as text: an element as name(children), a text node as its quoted text.

@@ -8,6 +8,7 @@
 
 #include "platform/xml/xmldocument.h"
 #include "support/pluginentries.h"
+#include "support/xmlload.h"
 
 using namespace platform;
 
@@ -18,10 +19,7 @@ protected:
     void SetUp() override { testsupport::FillPluginEntrypoints(); }
 
     static std::shared_ptr<XmlDocument> Load(std::string_view text) {
-        auto document = std::make_shared<XmlDocument>();
-        document->Constructor();
-        document->LoadXml(text);
-        return document;
+        return testsupport::LoadXmlDocument(text);
     }
 };
 

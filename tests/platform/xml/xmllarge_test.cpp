@@ -7,6 +7,7 @@
 
 #include "platform/xml/xmldocument.h"
 #include "support/pluginentries.h"
+#include "support/xmlload.h"
 
 using namespace platform;
 
@@ -25,9 +26,7 @@ TEST(XmlLargeDocument, KeepsEveryNameAndTextAcrossChunks) {
     xml += "</root>";
     ASSERT_GT(xml.size(), size_t{2} << 20);
 
-    auto document = std::make_shared<XmlDocument>();
-    document->Constructor();
-    document->LoadXml(xml);
+    auto document = testsupport::LoadXmlDocument(xml);
     XmlNode root = document->DocumentElement();
     ASSERT_EQ(root.ChildCount(), kChildren);
     for (int i = 0; i < kChildren; ++i) {
