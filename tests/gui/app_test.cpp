@@ -14,6 +14,7 @@
 #include "platform/qt/windowpeer.h"
 #include "platform/runtime/eventloop.h"
 #include "platform/ui/menuitem.h"
+#include "platform/ui/textfield.h"
 #include "platform/ui/window.h"
 #include "shell/menubar1.h"
 
@@ -144,6 +145,34 @@ TEST_F(WindowPeerTest, EditItemsWorkOnTheFocusedLineEdit) {
     EXPECT_EQ(field->text(), QString());
     choose("&Undo");
     EXPECT_EQ(field->text(), QStringLiteral("TAVR"));
+}
+
+TEST_F(WindowPeerTest, FieldKeepsItsSelectionWhileTheMenuBarHasTheKeyboard) {
+    auto window = NewFramedWindow();
+    auto field = std::make_shared<TextField>();
+    field->SetName("Prefix");
+    field->SetWidth(187);
+    field->SetHeight(22);
+    field->SetText("TAVR");
+    window->AddControl("Prefix", field);
+    qt::AttachWindowPeer(*window);
+    QMenuBar* bar = FrameOf(*window)->menuBar();
+    auto* edit = qt::ContentWidgetOf(*window)->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QApplication::setActiveWindow(FrameOf(*window));
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    edit->selectAll();
+
+    // Alt and an access key: the bar takes the keyboard, then hands it back before the choice.
+    bar->setFocus(Qt::MenuBarFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("TAVR"));
+    edit->setFocus(Qt::MenuBarFocusReason);
+    ActionNamed(*bar, QStringLiteral("&Edit"), QStringLiteral("Cu&t"))->trigger();
+    EXPECT_EQ(edit->text(), QString());
+    EXPECT_EQ(field->Text(), "");
 }
 
 TEST_F(WindowPeerTest, ClosingTheFrameQuits) {

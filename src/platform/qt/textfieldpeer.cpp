@@ -1,5 +1,6 @@
 #include "platform/qt/textfieldpeer.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QValidator>
@@ -26,6 +27,24 @@ public:
 
 private:
     int m_limit = 0;
+};
+
+// A line edit that keeps its selection while the menu bar holds the keyboard (Alt and an access
+// key), so that Edit, Cut, Copy and Delete still find the text the user selected. QLineEdit
+// drops the selection on any focus loss other than to a popup.
+class FieldEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        if (event->reason() == Qt::MenuBarFocusReason) {
+            QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QLineEdit::focusOutEvent(&toMenu);
+        } else {
+            QLineEdit::focusOutEvent(event);
+        }
+    }
 };
 
 class TextFieldPeer : public ControlPeer {
@@ -76,7 +95,7 @@ private:
 }  // namespace
 
 QWidget* CreateTextFieldPeer(TextField& field, QWidget* content) {
-    auto* edit = new QLineEdit(content);
+    auto* edit = new FieldEdit(content);
     auto peer = std::make_shared<TextFieldPeer>(field, edit);
     field.SetPeer(peer);
     peer->ShowState();
