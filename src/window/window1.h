@@ -37,12 +37,12 @@ public:
     // The exit routine, run at destruction: releases CurrentXML, then Files.
     void Exit();
 
+    // The document the comparison list read last; nil before the first rebuild of a non-empty
+    // set.
+    std::shared_ptr<platform::XmlDocument> CurrentXML;
     // The loaded documents by derived name, in loading order; the first is the reference
     // document. Made, empty, by Event_Open; nil before it.
     std::shared_ptr<platform::Dictionary> Files;
-    // The document the comparison list read last; nil before the first rebuild of a non-empty
-    // set. Declared after Files so that it is released first.
-    std::shared_ptr<platform::XmlDocument> CurrentXML;
 
     // The Layout event: installs the one MenuBar1 and applies the window's frame settings.
     void Layout();

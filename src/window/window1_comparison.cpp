@@ -20,15 +20,19 @@ void Window1::ChangeComparison() {
     auto k = [this] { return Deref(SectionBox()).ListIndex(); };
     // The section at k of CurrentXML, walked to anew at each use; nil when there is none.
     auto section = [this, &k] { return Section(Deref(CurrentXML), k()); };
+    // The layout for no selection and for an empty set: one column headed "Files".
+    auto singleColumn = [this] {
+        CmpBox()->SetInitialValue("Files");
+        CmpBox()->SetColumnWidths("*");
+        CmpBox()->SetColumnCount(1);
+    };
 
     // 1. Remove every row.
     Deref(CmpBox()).DeleteAllRows();
 
     // 2. An empty set: the single-column layout; CurrentXML is left as it is.
     if (!(Deref(Files).Count() > 0)) {
-        CmpBox()->SetInitialValue("Files");
-        CmpBox()->SetColumnWidths("*");
-        CmpBox()->SetColumnCount(1);
+        singleColumn();
         return;
     }
 
@@ -54,9 +58,7 @@ void Window1::ChangeComparison() {
             CmpBox()->SetColumnWidths(widths);
         }
     } else {
-        CmpBox()->SetInitialValue("Files");
-        CmpBox()->SetColumnWidths("*");
-        CmpBox()->SetColumnCount(1);
+        singleColumn();
     }
 
     // 5. Rows: row i shows the document at index i, by that document's own section at k.

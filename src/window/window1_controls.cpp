@@ -180,7 +180,8 @@ void AddSegments(Window1& window) {
 
 Window1& TargetWindow(Object* target) {
     auto* window = dynamic_cast<Window1*>(target);
-    if (!window) throw NilObjectException("the handler's window is gone");
+    // A target that is gone never gets here: the delegate raises NilObjectException for it.
+    if (!window) throw RuntimeException("a Window1 handler ran on another object");
     return *window;
 }
 
