@@ -75,26 +75,15 @@ QWidget* CreateGroupBoxPeer(GroupBox& box, QWidget* content) {
     auto* frame = new QGroupBox(content);
     // Controls are flat children of the content: the box must stay behind the ones it frames.
     frame->lower();
-    auto peer = std::make_shared<GroupBoxPeer>(box, frame);
-    box.SetPeer(peer);
-    peer->ShowState();
-    return frame;
+    return AttachPeer<GroupBoxPeer>(box, frame);
 }
 
 QWidget* CreateLabelPeer(Label& label, QWidget* content) {
-    auto* text = new QLabel(content);
-    auto peer = std::make_shared<LabelPeer>(label, text);
-    label.SetPeer(peer);
-    peer->ShowState();
-    return text;
+    return AttachPeer<LabelPeer>(label, new QLabel(content));
 }
 
 QWidget* CreatePushButtonPeer(PushButton& button, QWidget* content) {
-    auto* widget = new QPushButton(content);
-    auto peer = std::make_shared<PushButtonPeer>(button, widget);
-    button.SetPeer(peer);
-    peer->ShowState();
-    return widget;
+    return AttachPeer<PushButtonPeer>(button, new QPushButton(content));
 }
 
 }  // namespace platform::qt

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "platform/ui/peer.h"
 #include "platform/ui/rectcontrol.h"
@@ -27,5 +28,14 @@ protected:
     RectControl& m_control;
     QPointer<QWidget> m_widget;
 };
+
+// Gives control a new PeerType over widget and shows the control's state in it; returns widget.
+template <class PeerType, class Control, class Widget>
+Widget* AttachPeer(Control& control, Widget* widget) {
+    auto peer = std::make_shared<PeerType>(control, widget);
+    control.SetPeer(peer);
+    peer->ShowState();
+    return widget;
+}
 
 }  // namespace platform::qt

@@ -134,11 +134,7 @@ private:
 }  // namespace
 
 QWidget* CreateListboxPeer(Listbox& listbox, QWidget* content) {
-    auto* view = new QTableView(content);
-    auto peer = std::make_shared<ListboxPeer>(listbox, view);
-    listbox.SetPeer(peer);
-    peer->ShowState();
-    return view;
+    return AttachPeer<ListboxPeer>(listbox, new QTableView(content));
 }
 
 }  // namespace platform::qt

@@ -60,11 +60,7 @@ private:
 }  // namespace
 
 QWidget* CreateSegmentedControlPeer(SegmentedControl& control, QWidget* content) {
-    auto* widget = new QWidget(content);
-    auto peer = std::make_shared<SegmentedControlPeer>(control, widget);
-    control.SetPeer(peer);
-    peer->ShowState();
-    return widget;
+    return AttachPeer<SegmentedControlPeer>(control, new QWidget(content));
 }
 
 }  // namespace platform::qt

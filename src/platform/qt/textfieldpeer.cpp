@@ -95,11 +95,7 @@ private:
 }  // namespace
 
 QWidget* CreateTextFieldPeer(TextField& field, QWidget* content) {
-    auto* edit = new FieldEdit(content);
-    auto peer = std::make_shared<TextFieldPeer>(field, edit);
-    field.SetPeer(peer);
-    peer->ShowState();
-    return edit;
+    return AttachPeer<TextFieldPeer>(field, new FieldEdit(content));
 }
 
 }  // namespace platform::qt
