@@ -1,5 +1,7 @@
 #include "platform/xml/xmldocument.h"
 
+#include <utility>
+
 #include "platform/runtime/pluginentrypoints.h"
 #include "platform/xml/xmlpluginfunctions.h"
 
@@ -23,6 +25,8 @@ void XmlDocument::Constructor() {
 void XmlDocument::LoadXml(std::string_view text) {
     PluginEntry<XmlDocumentLoadXmlFn>(PluginSlot::XmlDocument_LoadXml)(*this, text);
 }
+
+void XmlDocument::LoadTree(std::shared_ptr<const XmlTree> tree) { m_tree = std::move(tree); }
 
 XmlElement XmlDocument::DocumentElement() const {
     return PluginEntry<XmlDocumentDocumentElementFn>(PluginSlot::XmlDocument_DocumentElementGet)(
