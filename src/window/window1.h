@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/core/dictionary.h"
+#include "platform/files/inordermap.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textfield.h"
 #include "platform/ui/window.h"
@@ -103,6 +104,10 @@ public:
     void ChangeComparison();
 
 private:
-    // Parses file into a new document and stores it under the file's derived name.
-    void loadFile(const std::shared_ptr<platform::FolderItem>& file);
+    // The reads of one press: each file is read and parsed on a worker thread, and its document
+    // stored on this thread, in the order of the press's loop.
+    using TreeReads = platform::InOrderMap<std::shared_ptr<const platform::XmlTree>>;
+    // Makes a new document for file and has the file read into it; reads hands the tree back
+    // and the document is then stored under the file's derived name.
+    void loadFile(TreeReads& reads, const std::shared_ptr<platform::FolderItem>& file);
 };

@@ -1,8 +1,9 @@
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/files/folderitem.h"
-#include "platform/files/textinputstream.h"
-#include "platform/runtime/exceptions.h"
+#include "platform/files/xmlfileread.h"
 #include "platform/runtime/nil.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
@@ -17,24 +18,20 @@ void Window1::Event_Open() {
     Files = files;
 }
 
-void Window1::loadFile(const std::shared_ptr<FolderItem>& file) {
+void Window1::loadFile(TreeReads& reads, const std::shared_ptr<FolderItem>& file) {
     auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocumentClass()));
     Deref(document).Constructor();
-    std::string text;
-    try {
-        auto stream = TextInputStream::Open(file);
-        text = Deref(stream).ReadAll();
-    } catch (const IOException&) {
-        return;  // Cannot be opened or read (gone, a folder, a pipe): passed over.
-    } catch (const NilObjectException&) {
-        return;  // No item to open.
-    }
-    try {
-        document->LoadXml(text);
-    } catch (const XmlException&) {
-        return;  // Skipped without a message; a document stored under its name stays.
-    }
-    Deref(Files).SetValue(StringToVariant(DerivedName(Deref(file).Name())), document);
+    if (!file) return;  // No item to open.
+    // Read and parsed on a worker; stored here, in the order the files were loaded.
+    const std::string path = file->NativePath();
+    reads.Add([path] { return ReadXmlTree(path); },
+              [this, document, file](std::shared_ptr<const XmlTree> tree) {
+                  // Cannot be read or does not parse: passed over without a message, and a
+                  // document stored under its name stays.
+                  if (!tree) return;
+                  document->LoadTree(std::move(tree));
+                  Deref(Files).SetValue(StringToVariant(DerivedName(file->Name())), document);
+              });
 }
 
 void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*control*/,
@@ -42,7 +39,11 @@ void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*contr
     switch (index) {
         case 0: {  // Single File
             auto file = GetOpenFolderItem("text/xml");
-            if (file) loadFile(file);
+            if (file) {
+                TreeReads reads;
+                loadFile(reads, file);
+                reads.Finish();
+            }
             break;
         }
         case 1: {  // Multiple Files
@@ -51,7 +52,11 @@ void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*contr
             dialog->SetMultiSelect(true);
             dialog->ShowModal();
             if (dialog->Result()) {
-                for (int32_t i = 0; i <= dialog->Count() - 1; ++i) loadFile(dialog->Item(i));
+                TreeReads reads;
+                for (int32_t i = 0; i <= dialog->Count() - 1; ++i) {
+                    loadFile(reads, dialog->Item(i));
+                }
+                reads.Finish();
             }
             break;
         }
@@ -62,6 +67,7 @@ void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*contr
             if (folder) {
                 // The prefix is read from the field for each test it takes part in.
                 auto prefix = [this] { return Deref(TextField1()).Text(); };
+                TreeReads reads;
                 for (int32_t i = 1; i <= folder->Count(); ++i) {
                     auto item = folder->Item(i);
                     const std::string name = Deref(item).Name();
@@ -69,9 +75,10 @@ void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*contr
                         Len(prefix()) < Len(name) &&
                         (RuntimeStringCompare(prefix(), "") == 0 ||
                          RuntimeStringCompare(Left(name, Len(prefix())), prefix()) == 0)) {
-                        loadFile(item);
+                        loadFile(reads, item);
                     }
                 }
+                reads.Finish();
             }
             break;
         }

@@ -1,0 +1,54 @@
+#include "platform/files/workerpool.h"
+
+#include <QRunnable>
+#include <QThreadPool>
+#include <utility>
+
+// ThreadSanitizer cannot see the locks inside Qt, which is not built with it; the hand-over of
+// each task to its worker is told to it directly.
+#if defined(__SANITIZE_THREAD__)
+#define QUORVANE_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define QUORVANE_TSAN 1
+#endif
+#endif
+#ifdef QUORVANE_TSAN
+#include <sanitizer/tsan_interface.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+QThreadPool& Pool() {
+    static QThreadPool pool;  // its threads start on demand, one per hardware thread at most
+    return pool;
+}
+
+class Task : public QRunnable {
+public:
+    explicit Task(std::function<void()> task) : m_task(std::move(task)) {
+#ifdef QUORVANE_TSAN
+        __tsan_release(this);
+#endif
+    }
+
+    void run() override {
+#ifdef QUORVANE_TSAN
+        __tsan_acquire(this);
+#endif
+        m_task();
+    }
+
+private:
+    std::function<void()> m_task;
+};
+
+}  // namespace
+
+int WorkerThreadCount() { return Pool().maxThreadCount(); }
+
+void RunOnWorker(std::function<void()> task) { Pool().start(new Task(std::move(task))); }
+
+}  // namespace platform
