@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "platform/core/dictionary.h"
-#include "platform/files/inordermap.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textfield.h"
 #include "platform/ui/window.h"
@@ -12,6 +11,9 @@
 
 namespace platform {
 class FolderItem;
+template <class Result>
+class InOrderMap;
+struct XmlTree;
 class GroupBox;
 class Label;
 class MenuItem;

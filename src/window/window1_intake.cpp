@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/files/folderitem.h"
+#include "platform/files/inordermap.h"
 #include "platform/files/xmlfileread.h"
 #include "platform/runtime/nil.h"
 #include "platform/text/text.h"
