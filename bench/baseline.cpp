@@ -31,21 +31,35 @@ std::string ReadFile(const std::filesystem::path& path) {
     return content;
 }
 
-void Parse(const std::string& text, const std::filesystem::path& path) {
+bool Parses(const std::string& text) {
     XML_Parser parser = XML_ParserCreate(nullptr);
     bool parsed = XML_Parse(parser, text.data(), static_cast<int>(text.size()), 1) == XML_STATUS_OK;
     XML_ParserFree(parser);
-    if (!parsed) throw std::runtime_error(path.string() + " does not parse");
+    return parsed;
 }
 
 }  // namespace
 
-double TimeBaseline(const std::filesystem::path& folder) {
+bool TakenByFolderIntake(const std::string& name, const std::string& prefix) {
+    return name.size() >= 4 && name.compare(name.size() - 4, 4, ".xml") == 0 &&
+           prefix.size() < name.size() && name.compare(0, prefix.size(), prefix) == 0;
+}
+
+Baseline TimeBaseline(const std::filesystem::path& folder, const std::string& prefix) {
+    Baseline baseline;
     Stopwatch watch;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        Parse(ReadFile(entry.path()), entry.path());
+        if (!entry.is_regular_file() ||
+            !TakenByFolderIntake(entry.path().filename().string(), prefix)) {
+            continue;
+        }
+        std::string text = ReadFile(entry.path());
+        ++baseline.files;
+        baseline.bytes += text.size();
+        if (Parses(text)) ++baseline.parsed;
     }
-    return watch.Seconds();
+    baseline.seconds = watch.Seconds();
+    return baseline;
 }
 
 }  // namespace bench

@@ -29,9 +29,10 @@ BenchWindow MakeBenchWindow() {
     return BenchWindow{window, window->SectionBox(), window->CmpBox(), window->TextField1()};
 }
 
-PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder, int32_t documents) {
+PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder,
+                     const std::string& prefix, int32_t section, std::optional<int32_t> documents) {
     PhaseTimes times;
-    bench.textField->SetText(kTypeTag);
+    bench.textField->SetText(prefix);
     auto previous = SetDialogService(std::make_shared<FolderAnswer>(folder.string()));
     {
         Stopwatch watch;
@@ -39,26 +40,28 @@ PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder, in
         times.intake = watch.Seconds();
     }
     SetDialogService(previous);
-    Expect(bench.window->Files->Count() == documents, "documents loaded");
+    if (documents) Expect(bench.window->Files->Count() == *documents, "documents loaded");
 
     {
         Stopwatch watch;
         bench.window->MakeComparison();
         times.make = watch.Seconds();
     }
-    Expect(bench.sectionBox->ListCount() == kSectionCount, "sections listed");
+    if (documents) Expect(bench.sectionBox->ListCount() == kSectionCount, "sections listed");
 
     // Selecting rebuilds the comparison list through the Change event; the timed rebuild is
     // the same call again.
-    bench.sectionBox->SetListIndex(kGroupSection);
+    bench.sectionBox->SetListIndex(section);
     {
         Stopwatch watch;
         bench.window->ChangeComparison();
         times.change = watch.Seconds();
     }
-    Expect(bench.cmpBox->ListCount() == documents, "comparison rows");
-    Expect(bench.cmpBox->ColumnCount() == kGroupFields + 1, "comparison columns");
-    Expect(bench.cmpBox->CellCount(documents - 1) == kGroupFields + 1, "comparison cells");
+    if (documents) {
+        Expect(bench.cmpBox->ListCount() == *documents, "comparison rows");
+        Expect(bench.cmpBox->ColumnCount() == kGroupFields + 1, "comparison columns");
+        Expect(bench.cmpBox->CellCount(*documents - 1) == kGroupFields + 1, "comparison cells");
+    }
     return times;
 }
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/ui/listbox.h"
 #include "platform/ui/textfield.h"
@@ -29,9 +31,11 @@ struct PhaseTimes {
     double change = 0;  // ChangeComparison with a group section selected
 };
 
-// Presses "Folder" with the type tag as prefix and folder chosen in the dialog, then runs
-// MakeComparison, selects the group section and runs ChangeComparison. Raises
-// std::runtime_error when the lists do not show `documents` documents as expected.
-PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder, int32_t documents);
+// Presses "Folder" with prefix typed and folder chosen in the dialog, then runs
+// MakeComparison, selects row `section` of the section list and runs ChangeComparison. With
+// `documents` given (one of the benchmark's own corpora), raises std::runtime_error when the
+// lists do not show that many documents of the corpus's shape.
+PhaseTimes RunPhases(BenchWindow& bench, const std::filesystem::path& folder,
+                     const std::string& prefix, int32_t section, std::optional<int32_t> documents);
 
 }  // namespace bench
