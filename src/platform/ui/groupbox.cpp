@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 const ClassTable& GroupBox::Lookup() {

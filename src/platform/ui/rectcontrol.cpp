@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 Variant SettingsStore::Get(const std::string& name) const {

@@ -10,7 +10,6 @@
 #include "platform/runtime/object.h"
 #include "platform/runtime/variant.h"
 #include "platform/ui/peer.h"
-#include "platform/ui/propertydecls.h"
 
 namespace platform {
 

@@ -1,6 +1,7 @@
 #include "platform/ui/segmentedcontrol.h"
 
 #include "platform/runtime/pluginentrypoints.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/text/text.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/nil.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 
