@@ -1,8 +1,7 @@
 #include <string>
 
 #include "platform/files/folderitem.h"
-#include "platform/files/textinputstream.h"
-#include "platform/runtime/exceptions.h"
+#include "platform/files/xmlfileread.h"
 #include "platform/runtime/nil.h"
 #include "platform/text/text.h"
 #include "platform/ui/dialogs.h"
@@ -20,21 +19,14 @@ void Window1::Event_Open() {
 void Window1::loadFile(const std::shared_ptr<FolderItem>& file) {
     auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocumentClass()));
     Deref(document).Constructor();
-    std::string text;
-    try {
-        auto stream = TextInputStream::Open(file);
-        text = Deref(stream).ReadAll();
-    } catch (const IOException&) {
-        return;  // Cannot be opened or read (gone, a folder, a pipe): passed over.
-    } catch (const NilObjectException&) {
-        return;  // No item to open.
-    }
-    try {
-        document->LoadXml(text);
-    } catch (const XmlException&) {
-        return;  // Skipped without a message; a document stored under its name stays.
-    }
-    Deref(Files).SetValue(StringToVariant(DerivedName(Deref(file).Name())), document);
+    if (!file) return;  // No item to open.
+    // Nil when the file cannot be opened or read (gone, a folder, a pipe), does not parse, or
+    // costs more than a file may: passed over without a message, and a document stored under
+    // its name stays.
+    auto tree = ReadXmlTree(file->NativePath());
+    if (!tree) return;
+    document->LoadTree(std::move(tree));
+    Deref(Files).SetValue(StringToVariant(DerivedName(file->Name())), document);
 }
 
 void Window1::SegmentedControl1_Action(std::shared_ptr<SegmentedControl> /*control*/,

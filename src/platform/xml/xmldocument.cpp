@@ -24,6 +24,8 @@ void XmlDocument::LoadXml(std::string_view text) {
     PluginEntry<XmlDocumentLoadXmlFn>(PluginSlot::XmlDocument_LoadXml)(*this, text);
 }
 
+void XmlDocument::LoadTree(std::shared_ptr<const XmlTree> tree) { m_tree = std::move(tree); }
+
 XmlElement XmlDocument::DocumentElement() const {
     return PluginEntry<XmlDocumentDocumentElementFn>(PluginSlot::XmlDocument_DocumentElementGet)(
         *this);
