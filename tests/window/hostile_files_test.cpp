@@ -104,8 +104,8 @@ private:
     std::thread m_thread;
 };
 
-// Makes the file a gigabyte longer, up to 4 GiB, each time it is read: a file that grows while
-// the press reads it. Stops when released.
+// Makes the file a gigabyte longer (a hole), up to 4 GiB, each time it is opened or read: a
+// file that grows while the press reads it. Stops when released.
 std::shared_ptr<void> GrowWhileRead(const fs::path& file) {
     struct Grower {
         fs::path file;
@@ -121,7 +121,7 @@ std::shared_ptr<void> GrowWhileRead(const fs::path& file) {
         }
     };
     auto grower = std::make_shared<Grower>(file);
-    EXPECT_GE(::inotify_add_watch(grower->watch, file.c_str(), IN_ACCESS), 0);
+    EXPECT_GE(::inotify_add_watch(grower->watch, file.c_str(), IN_OPEN | IN_ACCESS), 0);
     grower->thread = std::thread([g = grower.get(), file] {
         auto size = static_cast<off_t>(g->start);
         pollfd wait{g->watch, POLLIN, 0};
@@ -433,7 +433,7 @@ std::vector<HostileCase> Cases() {
          1000},
         {"FileGrowingWhileRead",
          [](const fs::path& folder) {
-             WriteLarge(folder / "HOSTgrowing.xml", "<r><s>growing</s>", ' ', 3, "</r>");
+             WriteLarge(folder / "HOSTgrowing.xml", "<r><s>growing</s>", ' ', 64, "</r>");
              return Chosen(folder);
          },
          {"growing"},

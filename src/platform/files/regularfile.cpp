@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace platform {
@@ -17,13 +18,13 @@ int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
 
 RegularFile::RegularFile(const std::string& path) {
     // Look before opening: opening a named pipe or a device could block or have effects.
-    struct stat info;
-    if (::stat(path.c_str(), &info) != 0) {
+    struct stat before;
+    if (::stat(path.c_str(), &before) != 0) {
         m_error = errno;
         return;
     }
-    if (!S_ISREG(info.st_mode)) {
-        m_error = NotRegularError(info.st_mode);
+    if (!S_ISREG(before.st_mode)) {
+        m_error = NotRegularError(before.st_mode);
         return;
     }
     do {
@@ -35,6 +36,7 @@ RegularFile::RegularFile(const std::string& path) {
     }
     // The path may have been replaced between stat and open; O_NONBLOCK kept that open from
     // waiting, and this check refuses what was opened.
+    struct stat info;
     int error = ::fstat(m_fd, &info) != 0 ? errno : 0;
     if (error == 0 && !S_ISREG(info.st_mode)) error = NotRegularError(info.st_mode);
     if (error != 0) {
@@ -43,7 +45,11 @@ RegularFile::RegularFile(const std::string& path) {
         m_error = error;
         return;
     }
-    m_size = info.st_size > 0 ? static_cast<uint64_t>(info.st_size) : 0;
+    // The size from before the open, so that a file made to grow from the moment it is opened
+    // is still read only to the size it had.
+    bool same = before.st_dev == info.st_dev && before.st_ino == info.st_ino;
+    off_t size = same ? std::min(before.st_size, info.st_size) : info.st_size;
+    m_size = size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
 RegularFile::~RegularFile() {
