@@ -33,7 +33,8 @@ constexpr unsigned long long kAmplificationThreshold = 8ull << 20;
 // least two bytes of input, and a text at most one and a half times its bytes once decoded to
 // UTF-8 (three for two in UTF-16); entities within expat's limit may still expand each reference
 // a hundredfold into nodes, so the tree is held to these multiples plus a constant that leaves
-// room for the entities real files use. Past either, the document does not load.
+// room for the entities real files use: at 16 bytes a node and 4 a child slot, a tree of at most
+// 24 bytes per input byte plus 36 MiB. Past either, the document does not load.
 constexpr uint64_t kNodesPerInputByte = 1;
 constexpr uint64_t kNodeAllowance = uint64_t{1} << 20;
 constexpr uint64_t kTextBytesPerInputByte = 4;
@@ -95,6 +96,9 @@ bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view start) 
            SameIgnoringAsciiCase(text.substr(0, start.size()), start);
 }
 
+// A size far past anything the tree can index, so that the multiples above cannot overflow.
+uint64_t Clamped(uint64_t inputBytes) { return std::min<uint64_t>(inputBytes, uint64_t{1} << 40); }
+
 // Builds the tree from expat's events, with an explicit stack of open elements. The handlers
 // run inside expat, which is C: nothing may be thrown through it, so a failure stops the
 // parser and is raised once expat has returned.
@@ -102,10 +106,11 @@ class TreeBuilder {
 public:
     TreeBuilder(XML_Parser parser, uint64_t inputBytes)
         : m_parser(parser),
-          m_maxNodes(
-              std::min<uint64_t>(kNodesPerInputByte * inputBytes + kNodeAllowance, kNoParent - 1)),
-          m_maxPool(std::min<uint64_t>(kTextBytesPerInputByte * inputBytes + kTextAllowance,
-                                       XmlTree::kMaxPoolSize)) {
+          m_maxNodes(std::min<uint64_t>(kNodesPerInputByte * Clamped(inputBytes) + kNodeAllowance,
+                                        kNoParent - 1)),
+          m_maxPool(
+              std::min<uint64_t>(kTextBytesPerInputByte * Clamped(inputBytes) + kTextAllowance,
+                                 XmlTree::kMaxPoolSize)) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &TreeBuilder::OnStart, &TreeBuilder::OnEnd);
         XML_SetCharacterDataHandler(parser, &TreeBuilder::OnText);

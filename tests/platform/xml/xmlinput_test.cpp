@@ -41,6 +41,33 @@ TEST_F(XmlInputTest, EntityExpansionBombFails) {
     EXPECT_THROW(Load(dtd + "]><r>&l10;</r>"), XmlException);
 }
 
+// Entities that stay within expat's own expansion limit may still not build more than four
+// bytes of text per byte of input plus 16 MiB, nor more nodes than one per byte plus 2^20.
+TEST_F(XmlInputTest, TreeIsBoundedByItsInput) {
+    struct Case {
+        std::string entity;  // what each reference expands to
+        int references;
+        bool loads;
+    };
+    const Case cases[] = {
+        {std::string(1000, 'x'), 17000, true},  // 17 MB of text from about 0.3 MB
+        {std::string(1000, 'x'), 19000, false},
+        {"<a/><a/><a/><a/><a/><a/><a/><a/><a/><a/>", 120000, true},  // 1.2 M nodes from 0.6 MB
+        {"<a/><a/><a/><a/><a/><a/><a/><a/><a/><a/>", 200000, false},
+    };
+    const std::string padding = "<!--" + std::string(250000, '.') + "-->";
+    for (const auto& c : cases) {
+        std::string xml = "<!DOCTYPE r [<!ENTITY e '" + c.entity + "'>]><r>" + padding;
+        for (int i = 0; i < c.references; ++i) xml += "&e;";
+        xml += "</r>";
+        if (c.loads) {
+            EXPECT_NO_THROW(Load(xml)) << c.references;
+        } else {
+            EXPECT_THROW(Load(xml), XmlException) << c.references;
+        }
+    }
+}
+
 TEST_F(XmlInputTest, NeverReadsExternalFiles) {
     auto folder =
         std::filesystem::temp_directory_path() /
