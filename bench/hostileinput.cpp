@@ -14,7 +14,7 @@ namespace bench {
 
 namespace {
 
-constexpr size_t kNames = 65533;  // all in one 2^17-slot table
+constexpr size_t kNames = 131069;  // all in one 2^18-slot table
 constexpr int kLongMegabytes = 100;
 
 void WriteNames(const std::filesystem::path& path, const std::vector<std::string>& names) {

@@ -30,7 +30,7 @@ std::vector<std::string> NamesCollidingUnderFnv1a(size_t count) {
     // (state ^ byte) * prime can be run backwards, so the last two letters are chosen to lead
     // from any state to one target.
     constexpr uint64_t kPrime = 1099511628211ull;
-    constexpr uint64_t kMask = (uint64_t{1} << 17) - 1;
+    constexpr uint64_t kMask = (uint64_t{1} << 18) - 1;
     const uint64_t primeInverse = Inverse(kPrime);
     auto step = [&](uint64_t state, char c) {
         return ((state ^ static_cast<unsigned char>(c)) * kPrime) & kMask;

@@ -7,7 +7,7 @@
 namespace testsupport {
 
 // Element names of 39 letters, the first 32 shared, whose unkeyed FNV-1a hashes agree in their low
-// 17 bits: in an open-addressing table of up to 2^17 slots probed by that hash, all of them fall in
+// 18 bits: in an open-addressing table of up to 2^18 slots probed by that hash, all of them fall in
 // one run.
 std::vector<std::string> NamesCollidingUnderFnv1a(size_t count);
 

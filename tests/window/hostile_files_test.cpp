@@ -379,7 +379,7 @@ std::vector<HostileCase> Cases() {
         {"ElementNamesCraftedToCollide",
          [](const fs::path& folder) {
              std::string xml = "<r><s>crafted</s><names>";
-             for (const auto& name : testsupport::NamesCollidingUnderFnv1a(65533)) {
+             for (const auto& name : testsupport::NamesCollidingUnderFnv1a(131069)) {
                  xml += "<" + name + "/>";
              }
              Write(folder / "HOSTnames.xml", xml + "</names></r>");
@@ -388,7 +388,7 @@ std::vector<HostileCase> Cases() {
          {"names"},
          [](const XmlDocument& document) {
              EXPECT_EQ(document.DocumentElement().Value(), "crafted");
-             EXPECT_EQ(document.DocumentElement().Child(1).ChildCount(), 65533);
+             EXPECT_EQ(document.DocumentElement().Child(1).ChildCount(), 131069);
          }},
         {"FileNamesCraftedToCollide",
          [](const fs::path& folder) {
