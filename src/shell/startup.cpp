@@ -42,7 +42,7 @@ void Main() {
                 Startup();
                 return Variant();
             },
-            nullptr, "(  )", 0);
+            nullptr, "(  )", DelegateKind::Routine);
         RunFrameworkInitialization(Deref(startup).MethodEntry());
         startup = nullptr;
         RuntimeRun();

@@ -7,6 +7,7 @@
 #include "platform/runtime/classtable.h"
 #include "platform/runtime/nil.h"
 #include "window/window1.h"
+#include "window/window1_handlerwindow.h"
 
 using namespace platform;
 
@@ -17,9 +18,7 @@ const ClassTable* s_table = nullptr;
 // A binding of one of Window's events to a member without arguments.
 EventBinding Bind(int event, std::string handler, void (Window1::*member)()) {
     return {event, std::move(handler), [member](Object& object, const Arguments&) {
-                auto* window = dynamic_cast<Window1*>(&object);
-                if (!window) throw RuntimeException("a Window1 handler ran on another object");
-                (window->*member)();
+                (HandlerWindow(&object).*member)();
                 return Variant();
             }};
 }
@@ -64,6 +63,12 @@ std::vector<MemberRecord> OwnMembers() {
 }
 
 }  // namespace
+
+Window1& HandlerWindow(Object* target) {
+    auto* window = dynamic_cast<Window1*>(target);
+    if (!window) throw RuntimeException("a Window1 handler ran on another object");
+    return *window;
+}
 
 void Window1::ctblinit() {
     if (s_table) return;

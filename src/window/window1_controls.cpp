@@ -20,6 +20,7 @@
 #include "platform/ui/showurl.h"
 #include "platform/ui/textfield.h"
 #include "window/window1.h"
+#include "window/window1_handlerwindow.h"
 #include "window/window1_propertylists.h"
 
 using namespace platform;
@@ -35,9 +36,6 @@ constexpr int32_t kForumThread = 4127;
 // No control belongs to a control array.
 constexpr int32_t kNoArrayIndex = std::numeric_limits<int32_t>::min();
 constexpr int32_t kSegmentWidth = 91;
-// The first event a control's own class adds: Change of a list box, Action of the others.
-constexpr int kOwnEvent = 15;
-constexpr int kMethodDelegate = 1;
 
 // The twelve entries every control's list begins with: the name, the bounds, the locks (left,
 // top, right, bottom) and the tab index.
@@ -178,13 +176,6 @@ void AddSegments(Window1& window) {
     control->SizeToFit();
 }
 
-Window1& TargetWindow(Object* target) {
-    auto* window = dynamic_cast<Window1*>(target);
-    // A target that is gone never gets here: the delegate raises NilObjectException for it.
-    if (!window) throw RuntimeException("a Window1 handler ran on another object");
-    return *window;
-}
-
 template <class T>
 std::shared_ptr<T> ObjectArgument(const Arguments& args, size_t index) {
     if (index >= args.size()) throw RuntimeException("an event argument is missing");
@@ -195,7 +186,7 @@ std::shared_ptr<T> ObjectArgument(const Arguments& args, size_t index) {
 template <class C>
 Delegate::Method ControlHandler(void (Window1::*member)(std::shared_ptr<C>)) {
     return [member](Object* target, const Arguments& args) {
-        (TargetWindow(target).*member)(ObjectArgument<C>(args, 0));
+        (HandlerWindow(target).*member)(ObjectArgument<C>(args, 0));
         return Variant();
     };
 }
@@ -205,8 +196,8 @@ Delegate::Method SegmentHandler(void (Window1::*member)(std::shared_ptr<Segmente
                                                         int32_t)) {
     return [member](Object* target, const Arguments& args) {
         if (args.size() < 2) throw RuntimeException("an event argument is missing");
-        (TargetWindow(target).*member)(ObjectArgument<SegmentedControl>(args, 0),
-                                       args[1].IntegerValue());
+        (HandlerWindow(target).*member)(ObjectArgument<SegmentedControl>(args, 0),
+                                        args[1].IntegerValue());
         return Variant();
     };
 }
@@ -216,8 +207,8 @@ void Wire(Window1& window, const std::string& name, Delegate::Method handler,
           std::string signature) {
     auto control = window.ControlByName(name);
     auto delegate = RuntimeCreateDelegate(std::move(handler), window.shared_from_this(),
-                                          std::move(signature), kMethodDelegate);
-    RuntimeAddEventHandler(Deref(control), kOwnEvent, std::move(delegate));
+                                          std::move(signature), DelegateKind::Method);
+    RuntimeAddEventHandler(Deref(control), RectControl::kOwnEvent, std::move(delegate));
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(ControlsPeersTest, SegmentsSitSideBySideAndEachClickPressesItsIndex) {
     QWidget* widget = qt::CreateControlPeer(*control, &content);
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->geometry(), QRect(40, 397, 273, 22));
-    const auto actions = guitest::RecordEvent(*control, SegmentedControl::kActionEvent);
+    const auto actions = guitest::RecordEvent(*control, SegmentedControl::kOwnEvent);
     content.show();
 
     const QString titles[] = {u"Single File"_qs, u"Multiple Files"_qs, u"Folder"_qs};
@@ -125,7 +125,7 @@ TEST_F(ControlsPeersTest, CaptionedControlsShowTheirState) {
     EXPECT_TRUE(forumButton->isDefault());
     EXPECT_FALSE(clearButton->isDefault());
 
-    const auto presses = guitest::RecordEvent(*forum, PushButton::kActionEvent);
+    const auto presses = guitest::RecordEvent(*forum, PushButton::kOwnEvent);
     QTest::mouseClick(forumButton, Qt::LeftButton);
     QTest::mouseClick(forumButton, Qt::LeftButton);
     ASSERT_EQ(presses->size(), 2u);

@@ -138,7 +138,7 @@ TEST_F(ListboxPeerTest, SettingsShowHeadingAndGridLines) {
 }
 
 TEST_F(ListboxPeerTest, ClickedRowBecomesListIndexAndRaisesChangeOnce) {
-    const auto changes = guitest::RecordEvent(*list, Listbox::kChangeEvent);
+    const auto changes = guitest::RecordEvent(*list, Listbox::kOwnEvent);
     for (const char* name : {"a", "b", "c", "d"}) list->AddRow(name);
     content.show();
 
@@ -169,10 +169,10 @@ TEST_F(ListboxPeerTest, ExceptionFromChangeHandlerIsReportedAndTheViewGoesOn) {
     const ExceptionDisplay previous =
         SetExceptionDisplay([&reports](const std::string& report) { reports.push_back(report); });
     RuntimeAddEventHandler(
-        *list, Listbox::kChangeEvent,
+        *list, Listbox::kOwnEvent,
         RuntimeCreateDelegate(
             [](Object*, const Arguments&) -> Variant { throw RuntimeException("handler failed"); },
-            nullptr, "( Listbox )", 0));
+            nullptr, "( Listbox )", DelegateKind::Routine));
     list->AddRow("a");
     list->AddRow("b");
     content.show();

@@ -40,7 +40,7 @@ inline std::shared_ptr<std::vector<RecordedEvent>> RecordEvent(platform::Object&
                                   args.size() > 1 ? args.at(1).IntegerValue() : -1});
                 return platform::Variant();
             },
-            nullptr, "", 0));
+            nullptr, "", platform::DelegateKind::Routine));
     return calls;
 }
 

@@ -49,7 +49,8 @@ std::string StartState() {
     auto window = GetImplicitWindow("Window1.Window1");
     return std::string("entries ") + (EntriesFilled() ? "filled" : "empty") + ", file type " +
            Held(FileTypes1::pXML && FileTypes1::pXML->IsRegistered()) + ", app " +
-           Held(RuntimeAppObject() != nullptr) + ", window " + Held(window != nullptr);
+           Held(std::dynamic_pointer_cast<Quorvane>(RuntimeAppObject()) != nullptr) + ", window " +
+           Held(window != nullptr);
 }
 
 // What shutdown has released so far, in its order.
@@ -89,6 +90,24 @@ public:
 class ObservedMenuBar : public MenuBar1 {
 public:
     ~ObservedMenuBar() override { g_log.push_back("menu bar global released: " + ReleaseState()); }
+};
+
+// A document type in FileTypes1.pXML that notes, when start-up makes the real one in its
+// place, what start-up has made so far.
+class ObservedFileType : public FileType {
+public:
+    ~ObservedFileType() override { g_log.push_back("document type made: " + StartState()); }
+};
+
+// An application object that notes, when start-up registers the Quorvane object in its place,
+// what start-up has made so far and whether the new application has its menu bar.
+class ObservedApplication : public Application {
+public:
+    ~ObservedApplication() override {
+        auto app = RuntimeAppObject();
+        g_log.push_back("application registered: " + StartState() + ", its menu bar " +
+                        Held(app && app->MenuBar()));
+    }
 };
 
 // A window the framework holds under Window1's class name that is no Window1: the accessor
@@ -171,6 +190,23 @@ TEST_F(StartupTest, StartsInOrderRunsTheLoopAndReleasesInOrder) {
     EXPECT_TRUE(RegisteredFilterExtensions("text/xml").empty());
     EXPECT_TRUE(m_dialogs->Requests().empty());
     EXPECT_TRUE(m_urls->Opened().empty());
+}
+
+TEST_F(StartupTest, EachStepOfStartUpFindsTheStepsBeforeItDone) {
+    FileTypes1::pXML = std::make_shared<ObservedFileType>();
+    RuntimeRegisterAppObject(std::make_shared<ObservedApplication>());
+
+    EXPECT_EQ(ProcessMain(), 0);
+
+    EXPECT_EQ(g_log,
+              (std::vector<std::string>{
+                  "toolkit start quorvane: entries empty, file type nil, app nil, window nil",
+                  "document type made: entries filled, file type nil, app nil, window nil",
+                  "application registered: entries filled, file type held, app held, "
+                  "window nil, its menu bar held",
+                  "event loop: entries filled, file type held, app held, window held",
+                  "toolkit stop: windows 0, menu bar nil, file type nil, app nil",
+              }));
 }
 
 TEST_F(StartupTest, AnExceptionEscapingStartUpIsReportedOnceAndTheRunStillEnds) {

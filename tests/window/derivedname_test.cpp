@@ -26,6 +26,7 @@ const NameCase kCases[] = {
     {"ÄÖÜÉx.xml", "x"},            // a four-character tag of eight bytes
     {"日本語のname.xml", "name"},  // characters without case are their own upper case
     {"Ünïcode.xml", "Ünïcode"},
+    {"äÖÜÉname.xml", "äÖÜÉname"},  // "ä" is no upper case: Unicode case rules, not ASCII only
     {"\xff\xfe\xfd\xfcname.xml", "name"},  // an invalid byte counts as one character
     {"ab\xff"
      "c.xml",

@@ -107,6 +107,7 @@ protected:
         WriteFile("WXYZname.xml", Doc("wxyz"));
         WriteFile("bad.xml", "<root><record></root>");
         WriteFile("notes.txt", Doc("notes"));
+        WriteFile("ABCDnamexml", Doc("no dot"));  // "xml" without the dot is no ending
         // Listed, but gone by the time it is opened.
         std::filesystem::create_symlink(folder / "vanished", folder / "gone.xml");
         ASSERT_EQ(mkfifo((folder / "p.xml").c_str(), 0644), 0);
@@ -156,7 +157,9 @@ class Buttons : public Intake {};
 TEST_F(Buttons, ClearEmptiesFilesAndKeepsSectionList) {
     LoadTwoAndSelect();
     auto last = window->CurrentXML;
+    auto files = window->Files;
     window->PushButton5_Action(nullptr);
+    EXPECT_EQ(window->Files, files) << "the same dictionary, emptied";
     EXPECT_EQ(window->Files->Count(), 0);
     EXPECT_EQ(Rows(*sectionBox), (std::vector<std::vector<std::string>>{{"a"}, {"b"}}));
     EXPECT_EQ(sectionBox->ListIndex(), 1);
@@ -186,6 +189,30 @@ TEST_F(Buttons, RemoveFileOfReferenceDocument) {
     // "two" has no section at 1: the single-column layout, its row built.
     EXPECT_EQ(cmpBox->ColumnWidths(), "*");
     EXPECT_EQ(Rows(*cmpBox), (std::vector<std::vector<std::string>>{{"two"}}));
+}
+
+TEST_F(Buttons, RemoveFileRemovesTheFileOfTheSelectedRow) {
+    const auto one = WriteFile("one.xml", Doc("1"));
+    const auto two = WriteFile("two.xml", Doc("2"));
+    const auto three = WriteFile("three.xml", Doc("3"));
+    const struct {
+        int32_t row;
+        std::vector<std::vector<std::string>> rowsLeft;
+    } cases[] = {
+        {0, {{"two", "2"}, {"three", "3"}}},  // the reference document
+        {1, {{"one", "1"}, {"three", "3"}}},
+        {2, {{"one", "1"}, {"two", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        window->PushButton5_Action(nullptr);
+        LoadFiles({one, two, three});
+        sectionBox->SetListIndex(0);
+        cmpBox->SetListIndex(c.row);
+        window->PushButton2_Action(nullptr);
+        EXPECT_EQ(Rows(*cmpBox), c.rowsLeft);
+        EXPECT_EQ(Keys().size(), 2u);
+    }
 }
 
 TEST_F(Buttons, RemoveOnlyFile) {

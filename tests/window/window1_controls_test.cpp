@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/classtable.h"
+#include "platform/runtime/delegate.h"
 #include "platform/ui/groupbox.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
@@ -280,6 +281,24 @@ TEST_F(Window1Controls, OnlyTheFiveWiredControlsHandleTheirOwnEvent) {
     }
     for (const char* name : {"GroupBox1", "TextField1", "Label1", "GroupBox2", "CmpBox"}) {
         EXPECT_FALSE(window->ControlByName(name)->HandlesEvent(15)) << name;
+    }
+}
+
+TEST_F(Window1Controls, EachHandlerIsAMethodOfTheWindowWithItsSignature) {
+    const struct {
+        const char* control;
+        const char* signature;
+    } wiring[] = {
+        {"SectionBox", "( Listbox )"},     {"SegmentedControl1", "( SegmentedControl, Int32 )"},
+        {"PushButton1", "( PushButton )"}, {"PushButton5", "( PushButton )"},
+        {"PushButton2", "( PushButton )"},
+    };
+    for (const auto& w : wiring) {
+        SCOPED_TRACE(w.control);
+        auto handler = window->ControlByName(w.control)->EventHandler(15);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_EQ(handler->Signature(), w.signature);
+        EXPECT_EQ(handler->Kind(), DelegateKind::Method);
     }
 }
 

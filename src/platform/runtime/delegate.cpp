@@ -3,7 +3,7 @@
 namespace platform {
 
 Delegate::Delegate(Method method, std::weak_ptr<Object> target, bool hasTarget,
-                   std::string signature, int kind)
+                   std::string signature, DelegateKind kind)
     : m_method(std::move(method)),
       m_target(std::move(target)),
       m_hasTarget(hasTarget),
@@ -19,9 +19,9 @@ Variant Delegate::Invoke(const Arguments& args) const {
 
 std::shared_ptr<Delegate> RuntimeCreateDelegate(Delegate::Method method,
                                                 const std::shared_ptr<Object>& target,
-                                                std::string signature, int kind) {
+                                                std::string signature, DelegateKind kind) {
     // A method always has a target: one made without it is a nil target, not a routine.
-    bool hasTarget = target != nullptr || kind == 1;
+    bool hasTarget = target != nullptr || kind == DelegateKind::Method;
     return std::make_shared<Delegate>(std::move(method), target, hasTarget, std::move(signature),
                                       kind);
 }

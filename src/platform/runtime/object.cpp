@@ -25,13 +25,8 @@ void Object::AddEventHandler(int number, std::shared_ptr<Delegate> delegate) {
 }
 
 Variant Object::RaiseEvent(int number, const Arguments& args) {
-    for (const auto& [event, delegate] : m_handlers) {
-        if (event == number && delegate) {
-            // Keep the delegate alive even if the handler rebinds this event.
-            auto keep = delegate;
-            return keep->Invoke(args);
-        }
-    }
+    // A copy of the reference keeps the delegate alive even if the handler rebinds this event.
+    if (auto delegate = EventHandler(number)) return delegate->Invoke(args);
     if (const EventBinding* binding = Class().FindBinding(number)) {
         return binding->invoke(*this, args);
     }
@@ -39,10 +34,14 @@ Variant Object::RaiseEvent(int number, const Arguments& args) {
 }
 
 bool Object::HandlesEvent(int number) const {
+    return EventHandler(number) != nullptr || Class().FindBinding(number) != nullptr;
+}
+
+std::shared_ptr<Delegate> Object::EventHandler(int number) const {
     for (const auto& [event, delegate] : m_handlers) {
-        if (event == number && delegate) return true;
+        if (event == number && delegate) return delegate;
     }
-    return Class().FindBinding(number) != nullptr;
+    return nullptr;
 }
 
 }  // namespace platform

@@ -40,6 +40,9 @@ public:
     // True when a delegate or a class binding would run for event `number`.
     bool HandlesEvent(int number) const;
 
+    // The delegate bound to event `number` of this object, nil when none is.
+    std::shared_ptr<Delegate> EventHandler(int number) const;
+
 private:
     std::vector<std::pair<int, std::shared_ptr<Delegate>>> m_handlers;
 };

@@ -44,4 +44,13 @@ PluginFunction AsPluginFunction(Function function) {
     return reinterpret_cast<PluginFunction>(function);
 }
 
+// Exports function under the signature text of its entry in the table. Name Function
+// explicitly: the compiler then checks that function has the type its member casts the entry
+// back to.
+template <class Function>
+void ExportPluginFunction(PluginSlot slot, Function function) {
+    RuntimeExportPluginFunction(std::string(kPluginImports[static_cast<size_t>(slot)]),
+                                AsPluginFunction(function));
+}
+
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 const ClassTable& GroupBox::Lookup() {
@@ -9,9 +11,7 @@ const ClassTable& GroupBox::Lookup() {
         .name = "GroupBox",
         .base = &RectControl::Lookup(),
         .properties = JoinProperties({
-            {DeclareProperty<GroupBox>(
-                "Caption", PropertyType::String,
-                [](GroupBox& g, const Variant& v) { g.SetCaption(v.StringValue()); })},
+            {MemberProperty("Caption", &GroupBox::SetCaption)},
             FontProperties(),
         }),
         .factory = [] { return std::make_shared<GroupBox>(); },
@@ -21,11 +21,6 @@ const ClassTable& GroupBox::Lookup() {
 
 void GroupBox::SetCaption(std::string caption) {
     m_caption = std::move(caption);
-    Notify(Change::Settings);
-}
-
-void GroupBox::SetTextUnit(FontUnits unit) {
-    m_textUnit = unit;
     Notify(Change::Settings);
 }
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/ui/rectcontrol.h"
+#include "platform/ui/textcontrol.h"
 
 namespace platform {
 
 // A framed box with a caption that groups other controls; it has no events of its own.
-class GroupBox : public RectControl {
+class GroupBox : public TextControl {
 public:
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
@@ -15,12 +15,8 @@ public:
     const std::string& Caption() const { return m_caption; }
     void SetCaption(std::string caption);
 
-    FontUnits TextUnit() const { return m_textUnit; }
-    void SetTextUnit(FontUnits unit);
-
 private:
     std::string m_caption;
-    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 namespace {
@@ -10,13 +12,10 @@ std::vector<PropertyDecl> LabelProperties() {
     using T = PropertyType;
     return JoinProperties({
         {
-            DeclareProperty<Label>("Text", T::String,
-                                   [](Label& l, const Variant& v) { l.SetText(v.StringValue()); }),
+            MemberProperty("Text", &Label::SetText),
             StoredProperty("TextAlign", T::Integer),
             StoredProperty("TextColor", T::Color),
-            DeclareProperty<Label>(
-                "MultiLine", T::Boolean,
-                [](Label& l, const Variant& v) { l.SetMultiLine(v.BooleanValue()); }),
+            MemberProperty("MultiLine", &Label::SetMultiLine),
             StoredProperty("Selectable", T::Boolean),
             StoredProperty("Transparent", T::Boolean),
         },
@@ -44,11 +43,6 @@ void Label::SetText(std::string text) {
 
 void Label::SetMultiLine(bool on) {
     m_multiLine = on;
-    Notify(Change::Settings);
-}
-
-void Label::SetTextUnit(FontUnits unit) {
-    m_textUnit = unit;
     Notify(Change::Settings);
 }
 

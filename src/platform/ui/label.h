@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/ui/rectcontrol.h"
+#include "platform/ui/textcontrol.h"
 
 namespace platform {
 
 // A static text; with MultiLine it wraps its text over several lines.
-class Label : public RectControl {
+class Label : public TextControl {
 public:
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
@@ -17,13 +17,9 @@ public:
     bool MultiLine() const { return m_multiLine; }
     void SetMultiLine(bool on);
 
-    FontUnits TextUnit() const { return m_textUnit; }
-    void SetTextUnit(FontUnits unit);
-
 private:
     std::string m_text;
     bool m_multiLine = false;
-    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

@@ -2,31 +2,23 @@
 
 #include <memory>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 namespace {
 
 std::vector<PropertyDecl> ListboxProperties() {
-    auto integer = [](std::string name, void (Listbox::*set)(int32_t)) {
-        return DeclareProperty<Listbox>(
-            std::move(name), PropertyType::Integer,
-            [set](Listbox& l, const Variant& v) { (l.*set)(v.IntegerValue()); });
-    };
-    auto text = [](std::string name, void (Listbox::*set)(std::string)) {
-        return DeclareProperty<Listbox>(
-            std::move(name), PropertyType::String,
-            [set](Listbox& l, const Variant& v) { (l.*set)(v.StringValue()); });
-    };
     using T = PropertyType;
     return JoinProperties({
         {
             StoredProperty("TabStop", T::Boolean),
             StoredProperty("Border", T::Boolean),
-            integer("ColumnCount", &Listbox::SetColumnCount),
-            text("ColumnWidths", &Listbox::SetColumnWidths),
+            MemberProperty("ColumnCount", &Listbox::SetColumnCount),
+            MemberProperty("ColumnWidths", &Listbox::SetColumnWidths),
             StoredProperty("HasHeading", T::Boolean),
             StoredProperty("UseFocusRing", T::Boolean),
-            text("InitialValue", &Listbox::SetInitialValue),
+            MemberProperty("InitialValue", &Listbox::SetInitialValue),
             StoredProperty("HeadingIndex", T::Integer),
             StoredProperty("ScrollBarHorizontal", T::Boolean),
             StoredProperty("ScrollBarVertical", T::Boolean),
@@ -67,7 +59,7 @@ void Listbox::CheckRow(int32_t row) const {
     }
 }
 
-void Listbox::RaiseChange() { RaiseEvent(kChangeEvent, {Variant(shared_from_this())}); }
+void Listbox::RaiseChange() { RaiseEvent(kOwnEvent, {Variant(shared_from_this())}); }
 
 void Listbox::DeleteAllRows() {
     bool hadSelection = m_listIndex != -1;
@@ -138,10 +130,5 @@ bool Listbox::HasHeading() const { return BoolSetting("HasHeading"); }
 bool Listbox::ColumnsResizable() const { return BoolSetting("ColumnsResizable"); }
 
 int32_t Listbox::GridLinesVertical() const { return IntegerSetting("GridLinesVertical"); }
-
-void Listbox::SetTextUnit(FontUnits unit) {
-    m_textUnit = unit;
-    Notify(Change::Settings);
-}
 
 }  // namespace platform

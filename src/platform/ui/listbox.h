@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/rectcontrol.h"
+#include "platform/ui/textcontrol.h"
 
 namespace platform {
 
 // A list of rows with one or more columns under a heading line. Cells may be written at or
 // beyond the column count: they are held, and shown only when the columns reach them.
-// Event 15 is Change, raised once each time the selected row changes, with the list box.
-class Listbox : public RectControl {
+// Its own event is Change, raised once each time the selected row changes, with the list box.
+class Listbox : public TextControl {
 public:
-    static constexpr int kChangeEvent = 15;
-
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
 
@@ -55,9 +53,6 @@ public:
     bool ColumnsResizable() const;
     int32_t GridLinesVertical() const;
 
-    FontUnits TextUnit() const { return m_textUnit; }
-    void SetTextUnit(FontUnits unit);
-
 private:
     void CheckRow(int32_t row) const;
     void RaiseChange();
@@ -67,7 +62,6 @@ private:
     std::string m_columnWidths;
     std::string m_initialValue;
     int32_t m_listIndex = -1;
-    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

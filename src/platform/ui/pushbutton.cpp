@@ -2,25 +2,20 @@
 
 #include <memory>
 
+#include "platform/ui/propertydecls.h"
+
 namespace platform {
 
 namespace {
 
 std::vector<PropertyDecl> PushButtonProperties() {
     using T = PropertyType;
-    auto flag = [](std::string name, void (PushButton::*set)(bool)) {
-        return DeclareProperty<PushButton>(
-            std::move(name), T::Boolean,
-            [set](PushButton& b, const Variant& v) { (b.*set)(v.BooleanValue()); });
-    };
     return JoinProperties({
         {
             StoredProperty("TabStop", T::Boolean),
-            DeclareProperty<PushButton>(
-                "Caption", T::String,
-                [](PushButton& b, const Variant& v) { b.SetCaption(v.StringValue()); }),
-            flag("Default", &PushButton::SetDefault),
-            flag("Cancel", &PushButton::SetCancel),
+            MemberProperty("Caption", &PushButton::SetCaption),
+            MemberProperty("Default", &PushButton::SetDefault),
+            MemberProperty("Cancel", &PushButton::SetCancel),
             DeclareProperty<PushButton>("ButtonStyle", T::Enumeration,
                                         [](PushButton& b, const Variant& v) {
                                             b.SetButtonStyle(
@@ -64,11 +59,6 @@ void PushButton::SetButtonStyle(platform::ButtonStyle style) {
     Notify(Change::Settings);
 }
 
-void PushButton::SetTextUnit(FontUnits unit) {
-    m_textUnit = unit;
-    Notify(Change::Settings);
-}
-
-void PushButton::Push() { RaiseEvent(kActionEvent, {Variant(shared_from_this())}); }
+void PushButton::Push() { RaiseEvent(kOwnEvent, {Variant(shared_from_this())}); }
 
 }  // namespace platform

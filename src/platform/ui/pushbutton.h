@@ -3,18 +3,16 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/rectcontrol.h"
+#include "platform/ui/textcontrol.h"
 
 namespace platform {
 
 // The look of a push button (an enumeration held as a 32-bit integer).
 enum class ButtonStyle : int32_t { Push = 0, Bevel, Rounded, Recessed, Textured, Square, Help };
 
-// A push button. Event 15 is Action, raised with the button each time it is pressed.
-class PushButton : public RectControl {
+// A push button. Its own event is Action, raised with the button each time it is pressed.
+class PushButton : public TextControl {
 public:
-    static constexpr int kActionEvent = 15;
-
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
 
@@ -28,9 +26,6 @@ public:
     platform::ButtonStyle ButtonStyle() const { return m_buttonStyle; }
     void SetButtonStyle(platform::ButtonStyle style);
 
-    FontUnits TextUnit() const { return m_textUnit; }
-    void SetTextUnit(FontUnits unit);
-
     // Presses the button as a click does: raises Action with the button. An exception from the
     // handler passes to the caller.
     void Push();
@@ -40,7 +35,6 @@ private:
     bool m_default = false;
     bool m_cancel = false;
     platform::ButtonStyle m_buttonStyle = platform::ButtonStyle::Push;
-    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

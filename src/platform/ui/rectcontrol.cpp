@@ -1,7 +1,8 @@
 #include "platform/ui/rectcontrol.h"
 
-#include <algorithm>
-#include <iterator>
+#include <utility>
+
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 
@@ -24,41 +25,25 @@ void SettingsStore::Set(const std::string& name, Variant value) {
 
 namespace {
 
-PropertyDecl IntegerMember(std::string name, void (RectControl::*set)(int32_t)) {
-    return DeclareProperty<RectControl>(
-        std::move(name), PropertyType::Integer,
-        [set](RectControl& c, const Variant& v) { (c.*set)(v.IntegerValue()); });
-}
-
-PropertyDecl BooleanMember(std::string name, void (RectControl::*set)(bool)) {
-    return DeclareProperty<RectControl>(
-        std::move(name), PropertyType::Boolean,
-        [set](RectControl& c, const Variant& v) { (c.*set)(v.BooleanValue()); });
-}
-
 std::vector<PropertyDecl> CommonProperties() {
     return {
-        DeclareProperty<RectControl>(
-            "Name", PropertyType::String,
-            [](RectControl& c, const Variant& v) { c.SetName(v.StringValue()); }),
+        MemberProperty("Name", &RectControl::SetName),
         StoredProperty("Index", PropertyType::Integer),
-        IntegerMember("Left", &RectControl::SetLeft),
-        IntegerMember("Top", &RectControl::SetTop),
-        IntegerMember("Width", &RectControl::SetWidth),
-        IntegerMember("Height", &RectControl::SetHeight),
-        BooleanMember("LockLeft", &RectControl::SetLockLeft),
-        BooleanMember("LockTop", &RectControl::SetLockTop),
-        BooleanMember("LockRight", &RectControl::SetLockRight),
-        BooleanMember("LockBottom", &RectControl::SetLockBottom),
+        MemberProperty("Left", &RectControl::SetLeft),
+        MemberProperty("Top", &RectControl::SetTop),
+        MemberProperty("Width", &RectControl::SetWidth),
+        MemberProperty("Height", &RectControl::SetHeight),
+        MemberProperty("LockLeft", &RectControl::SetLockLeft),
+        MemberProperty("LockTop", &RectControl::SetLockTop),
+        MemberProperty("LockRight", &RectControl::SetLockRight),
+        MemberProperty("LockBottom", &RectControl::SetLockBottom),
         StoredProperty("TabPanelIndex", PropertyType::Integer),
         StoredProperty("TabIndex", PropertyType::Integer),
-        BooleanMember("Enabled", &RectControl::SetEnabled),
-        BooleanMember("Visible", &RectControl::SetVisible),
+        MemberProperty("Enabled", &RectControl::SetEnabled),
+        MemberProperty("Visible", &RectControl::SetVisible),
         StoredProperty("HelpTag", PropertyType::String),
         StoredProperty("AutoDeactivate", PropertyType::Boolean),
-        DeclareProperty<RectControl>(
-            "InitialParent", PropertyType::String,
-            [](RectControl& c, const Variant& v) { c.SetInitialParent(v.StringValue()); }),
+        MemberProperty("InitialParent", &RectControl::SetInitialParent),
     };
 }
 
@@ -142,29 +127,12 @@ void RectControl::ApplyWindowResize(int32_t dW, int32_t dH) {
 }
 
 PropertyDecl StoredProperty(std::string name, PropertyType type) {
-    std::string key = name;
-    return DeclareProperty<RectControl>(
-        std::move(name), type, [key](RectControl& c, const Variant& v) { c.SetSetting(key, v); });
-}
-
-std::vector<PropertyDecl> FontProperties() {
-    return {StoredProperty("TextFont", PropertyType::String),
-            StoredProperty("Bold", PropertyType::Boolean),
-            StoredProperty("Italic", PropertyType::Boolean),
-            StoredProperty("Underline", PropertyType::Boolean)};
+    return SettingProperty<RectControl>(std::move(name), type);
 }
 
 std::vector<PropertyDecl> DataBindingProperties() {
     return {StoredProperty("DataSource", PropertyType::String),
             StoredProperty("DataField", PropertyType::String)};
-}
-
-std::vector<PropertyDecl> JoinProperties(std::vector<std::vector<PropertyDecl>> parts) {
-    std::vector<PropertyDecl> joined;
-    for (auto& part : parts) {
-        std::move(part.begin(), part.end(), std::back_inserter(joined));
-    }
-    return joined;
 }
 
 }  // namespace platform

@@ -15,9 +15,6 @@ namespace platform {
 
 class Window;
 
-// The unit of a control's text size (the framework's 8-bit FontUnits).
-enum class FontUnits : uint8_t { Default = 0, Pixel = 1, Point = 2, Inch = 3, Millimeter = 4 };
-
 // Named settings without behaviour of their own, kept in the order first set.
 class SettingsStore {
 public:
@@ -31,11 +28,12 @@ private:
 };
 
 // The base of every control: its name, bounds, locks and the settings that all controls share.
-// Events 0 to 14 are declared here; a control's own class adds events from 15 on.
+// Events 0 to 14 are declared here; a control's own class adds events from kOwnEvent on.
 class RectControl : public Object {
 public:
-    // The events that every control inherits, numbered 0 to 14.
-    static constexpr int kInheritedEvents = 15;
+    // The first event that a control's own class adds, after the 15 that every control
+    // inherits: Change of a list box, Action of a push button or a segmented control.
+    static constexpr int kOwnEvent = 15;
 
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
@@ -107,28 +105,11 @@ private:
     std::shared_ptr<Peer> m_peer;
 };
 
-// A declared property whose setter runs set(object as C, value); raises RuntimeException when
-// the object is not a C.
-template <class C, class Set>
-PropertyDecl DeclareProperty(std::string name, PropertyType type, Set set) {
-    return {std::move(name), type, [set](Object& object, const Variant& value) {
-                auto* typed = dynamic_cast<C*>(&object);
-                if (!typed) throw RuntimeException("property set on an object of another class");
-                set(*typed, value);
-            }};
-}
-
 // A declared control property without behaviour: the value goes to the control's settings
 // under the declared name.
 PropertyDecl StoredProperty(std::string name, PropertyType type);
 
-// The font properties (TextFont, Bold, Italic, Underline) of the controls that show text.
-std::vector<PropertyDecl> FontProperties();
-
 // The data-binding properties (DataSource, DataField).
 std::vector<PropertyDecl> DataBindingProperties();
-
-// Joins property tables in order.
-std::vector<PropertyDecl> JoinProperties(std::vector<std::vector<PropertyDecl>> parts);
 
 }  // namespace platform

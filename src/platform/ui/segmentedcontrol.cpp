@@ -1,6 +1,7 @@
 #include "platform/ui/segmentedcontrol.h"
 
 #include "platform/runtime/pluginentrypoints.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 
@@ -76,14 +77,8 @@ const ClassTable& SegmentedControl::Lookup() {
         .events = {"Action"},
         .properties =
             {
-                DeclareProperty<SegmentedControl>("MacControlStyle", PropertyType::Integer,
-                                                  [](SegmentedControl& s, const Variant& v) {
-                                                      s.SetMacControlStyle(v.IntegerValue());
-                                                  }),
-                DeclareProperty<SegmentedControl>("SelectionType", PropertyType::Integer,
-                                                  [](SegmentedControl& s, const Variant& v) {
-                                                      s.SetSelectionType(v.IntegerValue());
-                                                  }),
+                MemberProperty("MacControlStyle", &SegmentedControl::SetMacControlStyle),
+                MemberProperty("SelectionType", &SegmentedControl::SetSelectionType),
             },
         .factory = [] { return std::make_shared<SegmentedControl>(); },
     });
@@ -115,7 +110,7 @@ void SegmentedControl::SizeToFit() {
 }
 
 void SegmentedControl::Press(int32_t index) {
-    RaiseEvent(kActionEvent, {Variant(shared_from_this()), Variant(index)});
+    RaiseEvent(kOwnEvent, {Variant(shared_from_this()), Variant(index)});
 }
 
 }  // namespace platform

@@ -56,12 +56,10 @@ private:
     std::weak_ptr<SegmentedControl> m_control;
 };
 
-// A row of segments pressed like buttons. Event 15 is Action, raised with the control and the
+// A row of segments pressed like buttons. Its own event is Action, raised with the control and the
 // index of the pressed segment (Int32).
 class SegmentedControl : public RectControl {
 public:
-    static constexpr int kActionEvent = 15;
-
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
 

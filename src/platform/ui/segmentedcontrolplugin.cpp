@@ -70,37 +70,34 @@ struct SegmentedControlPlugin {
     }
 };
 
-namespace {
-
-// Exports function under signature; the explicit type makes the compiler check that function
-// has the type its member casts the entry back to.
-template <class Function>
-void Export(const char* signature, Function function) {
-    RuntimeExportPluginFunction(signature, AsPluginFunction(function));
-}
-
-}  // namespace
-
 void ExportSegmentedControlPlugin() {
     using P = SegmentedControlPlugin;
     namespace e = segmentedcontrolentries;
-    Export<e::ItemInit>("SegmentedControlItem.__init", &P::ItemInit);
-    Export<e::ItemExit>("SegmentedControlItem.__exit", &P::ItemExit);
-    Export<e::ItemTitleGet>("SegmentedControlItem.Title.Get", &P::ItemTitleGet);
-    Export<e::ItemTitleSet>("SegmentedControlItem.Title.Set", &P::ItemTitleSet);
-    Export<e::ItemWidthGet>("SegmentedControlItem.Width.Get", &P::ItemWidthGet);
-    Export<e::ItemWidthSet>("SegmentedControlItem.Width.Set", &P::ItemWidthSet);
-    Export<e::ProxyAppend>("_SegmentedControlItemProxy.Append(item as SegmentedControlItem)",
-                           &P::ProxyAppend);
-    Export<e::ProxyCount>("_SegmentedControlItemProxy.Count as Integer", &P::ProxyCount);
-    Export<e::ProxyItem>(
-        "_SegmentedControlItemProxy.Item(index as Integer) as SegmentedControlItem", &P::ProxyItem);
-    Export<e::ItemsGet>("SegmentedControl.Items.Get", &P::ItemsGet);
-    Export<e::SettingGet>("SegmentedControl.SelectionType.Get", &P::SelectionTypeGet);
-    Export<e::SettingSet>("SegmentedControl.SelectionType.Set", &P::SelectionTypeSet);
-    Export<e::SettingGet>("SegmentedControl.MacControlStyle.Get", &P::MacControlStyleGet);
-    Export<e::SettingSet>("SegmentedControl.MacControlStyle.Set", &P::MacControlStyleSet);
-    Export<e::SizeToFit>("SegmentedControl.SizeToFit", &P::SizeToFit);
+    ExportPluginFunction<e::ItemInit>(PluginSlot::SegmentedControlItem_Init, &P::ItemInit);
+    ExportPluginFunction<e::ItemExit>(PluginSlot::SegmentedControlItem_Exit, &P::ItemExit);
+    ExportPluginFunction<e::ItemTitleGet>(PluginSlot::SegmentedControlItem_TitleGet,
+                                          &P::ItemTitleGet);
+    ExportPluginFunction<e::ItemTitleSet>(PluginSlot::SegmentedControlItem_TitleSet,
+                                          &P::ItemTitleSet);
+    ExportPluginFunction<e::ItemWidthGet>(PluginSlot::SegmentedControlItem_WidthGet,
+                                          &P::ItemWidthGet);
+    ExportPluginFunction<e::ItemWidthSet>(PluginSlot::SegmentedControlItem_WidthSet,
+                                          &P::ItemWidthSet);
+    ExportPluginFunction<e::ProxyAppend>(PluginSlot::SegmentedControlItemProxy_Append,
+                                         &P::ProxyAppend);
+    ExportPluginFunction<e::ProxyCount>(PluginSlot::SegmentedControlItemProxy_Count,
+                                        &P::ProxyCount);
+    ExportPluginFunction<e::ProxyItem>(PluginSlot::SegmentedControlItemProxy_Item, &P::ProxyItem);
+    ExportPluginFunction<e::ItemsGet>(PluginSlot::SegmentedControl_ItemsGet, &P::ItemsGet);
+    ExportPluginFunction<e::SettingGet>(PluginSlot::SegmentedControl_SelectionTypeGet,
+                                        &P::SelectionTypeGet);
+    ExportPluginFunction<e::SettingSet>(PluginSlot::SegmentedControl_SelectionTypeSet,
+                                        &P::SelectionTypeSet);
+    ExportPluginFunction<e::SettingGet>(PluginSlot::SegmentedControl_MacControlStyleGet,
+                                        &P::MacControlStyleGet);
+    ExportPluginFunction<e::SettingSet>(PluginSlot::SegmentedControl_MacControlStyleSet,
+                                        &P::MacControlStyleSet);
+    ExportPluginFunction<e::SizeToFit>(PluginSlot::SegmentedControl_SizeToFit, &P::SizeToFit);
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/text/text.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 
@@ -20,14 +21,10 @@ std::vector<PropertyDecl> TextFieldProperties() {
             StoredProperty("BackColor", T::Color),
             StoredProperty("Format", T::String),
             StoredProperty("CueText", T::String),
-            DeclareProperty<TextField>(
-                "Text", T::String,
-                [](TextField& f, const Variant& v) { f.SetText(v.StringValue()); }),
+            MemberProperty("Text", &TextField::SetText),
             StoredProperty("Mask", T::String),
             StoredProperty("ReadOnly", T::Boolean),
-            DeclareProperty<TextField>(
-                "LimitText", T::Integer,
-                [](TextField& f, const Variant& v) { f.SetLimitText(v.IntegerValue()); }),
+            MemberProperty("LimitText", &TextField::SetLimitText),
             StoredProperty("AcceptTabs", T::Boolean),
             StoredProperty("Alignment", T::Integer),
             StoredProperty("AutomaticallyCheckSpelling", T::Boolean),
@@ -64,11 +61,6 @@ void TextField::SetLimitText(int32_t limit) {
             Notify(Change::Text);
         }
     }
-}
-
-void TextField::SetTextUnit(FontUnits unit) {
-    m_textUnit = unit;
-    Notify(Change::Settings);
 }
 
 }  // namespace platform

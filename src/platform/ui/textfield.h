@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/rectcontrol.h"
+#include "platform/ui/textcontrol.h"
 
 namespace platform {
 
 // A one-line text field. With LimitText n > 0 it never holds more than n characters (code
 // points; an invalid byte counts as one): text set or typed beyond the limit is cut to its
 // first n characters. A limit of 0 or less sets no limit.
-class TextField : public RectControl {
+class TextField : public TextControl {
 public:
     static const ClassTable& Lookup();
     const ClassTable& Class() const override { return Lookup(); }
@@ -21,13 +21,9 @@ public:
     // Also cuts the text held now to the new limit.
     void SetLimitText(int32_t limit);
 
-    FontUnits TextUnit() const { return m_textUnit; }
-    void SetTextUnit(FontUnits unit);
-
 private:
     std::string m_text;
     int32_t m_limitText = 0;
-    FontUnits m_textUnit = FontUnits::Default;
 };
 
 }  // namespace platform

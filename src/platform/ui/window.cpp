@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/runtime/nil.h"
+#include "platform/ui/propertydecls.h"
 
 namespace platform {
 
@@ -27,44 +28,28 @@ int32_t Between(int32_t value, int32_t least, int32_t greatest) {
 
 std::vector<PropertyDecl> WindowProperties() {
     using T = PropertyType;
-    auto integer = [](std::string name, void (Window::*set)(int32_t)) {
-        return DeclareProperty<Window>(
-            std::move(name), T::Integer,
-            [set](Window& w, const Variant& v) { (w.*set)(v.IntegerValue()); });
-    };
-    auto flag = [](std::string name, void (Window::*set)(bool)) {
-        return DeclareProperty<Window>(
-            std::move(name), T::Boolean,
-            [set](Window& w, const Variant& v) { (w.*set)(v.BooleanValue()); });
-    };
-    auto stored = [](std::string name, T type) {
-        std::string key = name;
-        return DeclareProperty<Window>(
-            std::move(name), type, [key](Window& w, const Variant& v) { w.SetSetting(key, v); });
-    };
     return {
-        stored("Placement", T::Integer),
-        integer("Width", &Window::SetWidth),
-        integer("Height", &Window::SetHeight),
-        integer("MinWidth", &Window::SetMinWidth),
-        integer("MinHeight", &Window::SetMinHeight),
-        integer("MaxWidth", &Window::SetMaxWidth),
-        integer("MaxHeight", &Window::SetMaxHeight),
-        stored("Frame", T::Integer),
-        stored("Composite", T::Boolean),
-        stored("HasBackColor", T::Boolean),
-        stored("BackColor", T::Color),
-        DeclareProperty<Window>("Title", T::String,
-                                [](Window& w, const Variant& v) { w.SetTitle(v.StringValue()); }),
-        flag("Visible", &Window::SetVisible),
-        stored("FullScreen", T::Boolean),
-        stored("MenuBarVisible", T::Boolean),
-        stored("CloseButton", T::Boolean),
-        flag("Resizeable", &Window::SetResizeable),
-        stored("LiveResize", T::Boolean),
-        stored("MaximizeButton", T::Boolean),
-        stored("MinimizeButton", T::Boolean),
-        stored("MacProcId", T::Integer),
+        SettingProperty<Window>("Placement", T::Integer),
+        MemberProperty("Width", &Window::SetWidth),
+        MemberProperty("Height", &Window::SetHeight),
+        MemberProperty("MinWidth", &Window::SetMinWidth),
+        MemberProperty("MinHeight", &Window::SetMinHeight),
+        MemberProperty("MaxWidth", &Window::SetMaxWidth),
+        MemberProperty("MaxHeight", &Window::SetMaxHeight),
+        SettingProperty<Window>("Frame", T::Integer),
+        SettingProperty<Window>("Composite", T::Boolean),
+        SettingProperty<Window>("HasBackColor", T::Boolean),
+        SettingProperty<Window>("BackColor", T::Color),
+        MemberProperty("Title", &Window::SetTitle),
+        MemberProperty("Visible", &Window::SetVisible),
+        SettingProperty<Window>("FullScreen", T::Boolean),
+        SettingProperty<Window>("MenuBarVisible", T::Boolean),
+        SettingProperty<Window>("CloseButton", T::Boolean),
+        MemberProperty("Resizeable", &Window::SetResizeable),
+        SettingProperty<Window>("LiveResize", T::Boolean),
+        SettingProperty<Window>("MaximizeButton", T::Boolean),
+        SettingProperty<Window>("MinimizeButton", T::Boolean),
+        SettingProperty<Window>("MacProcId", T::Integer),
     };
 }
 
@@ -74,39 +59,9 @@ const ClassTable& Window::Lookup() {
     static const ClassTable& table = RuntimeNewClass({
         .name = "Window",
         .base = &ObjectClass(),
-        .events = {"Layout",
-                   "CreateControls",
-                   "AddMenuHandlers",
-                   "SetupBindings",
-                   "Open",
-                   "Close",
-                   "CancelClose",
-                   "KeyDown",
-                   "KeyUp",
-                   "MouseMove",
-                   "MouseEnter",
-                   "MouseExit",
-                   "Paint",
-                   "MouseDown",
-                   "MouseDrag",
-                   "MouseUp",
-                   "EnableMenuItems",
-                   "Resized",
-                   "Resizing",
-                   "Moved",
-                   "DropObject",
-                   "Activate",
-                   "Deactivate",
-                   "Minimize",
-                   "Maximize",
-                   "Restore",
-                   "MouseWheel",
-                   "ConstructContextualMenu",
-                   "ContextualMenuAction",
-                   "DragEnter",
-                   "DragExit",
-                   "DragOver",
-                   "ContentsChanged"},
+#define PLATFORM_WINDOW_EVENT_NAME(name) #name,
+        .events = {PLATFORM_WINDOW_EVENTS(PLATFORM_WINDOW_EVENT_NAME)},
+#undef PLATFORM_WINDOW_EVENT_NAME
         .properties = WindowProperties(),
         .factory = [] { return std::make_shared<Window>(); },
     });

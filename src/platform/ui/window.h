@@ -15,6 +15,43 @@ namespace platform {
 
 class MenuBar;
 
+// Window's events in number order, Layout (0) to ContentsChanged (32): each is both the
+// enumerator of Window::Events and the event's registered name.
+#define PLATFORM_WINDOW_EVENTS(X) \
+    X(Layout)                     \
+    X(CreateControls)             \
+    X(AddMenuHandlers)            \
+    X(SetupBindings)              \
+    X(Open)                       \
+    X(Close)                      \
+    X(CancelClose)                \
+    X(KeyDown)                    \
+    X(KeyUp)                      \
+    X(MouseMove)                  \
+    X(MouseEnter)                 \
+    X(MouseExit)                  \
+    X(Paint)                      \
+    X(MouseDown)                  \
+    X(MouseDrag)                  \
+    X(MouseUp)                    \
+    X(EnableMenuItems)            \
+    X(Resized)                    \
+    X(Resizing)                   \
+    X(Moved)                      \
+    X(DropObject)                 \
+    X(Activate)                   \
+    X(Deactivate)                 \
+    X(Minimize)                   \
+    X(Maximize)                   \
+    X(Restore)                    \
+    X(MouseWheel)                 \
+    X(ConstructContextualMenu)    \
+    X(ContextualMenuAction)       \
+    X(DragEnter)                  \
+    X(DragExit)                   \
+    X(DragOver)                   \
+    X(ContentsChanged)
+
 // A window: its frame settings, its menu bar and its registry of named controls. Declares 33
 // events, Layout (0) to ContentsChanged (32); handlers are bound by number.
 class Window : public Object {
@@ -22,41 +59,9 @@ public:
     // The events by number (Window::Events::Open is 4); nested so that ContentsChanged stays
     // free for the modified mark below.
     struct Events {
-        enum : int {
-            Layout,
-            CreateControls,
-            AddMenuHandlers,
-            SetupBindings,
-            Open,
-            Close,
-            CancelClose,
-            KeyDown,
-            KeyUp,
-            MouseMove,
-            MouseEnter,
-            MouseExit,
-            Paint,
-            MouseDown,
-            MouseDrag,
-            MouseUp,
-            EnableMenuItems,
-            Resized,
-            Resizing,
-            Moved,
-            DropObject,
-            Activate,
-            Deactivate,
-            Minimize,
-            Maximize,
-            Restore,
-            MouseWheel,
-            ConstructContextualMenu,
-            ContextualMenuAction,
-            DragEnter,
-            DragExit,
-            DragOver,
-            ContentsChanged
-        };
+#define PLATFORM_WINDOW_EVENT_NUMBER(name) name,
+        enum : int { PLATFORM_WINDOW_EVENTS(PLATFORM_WINDOW_EVENT_NUMBER) };
+#undef PLATFORM_WINDOW_EVENT_NUMBER
     };
 
     static const ClassTable& Lookup();

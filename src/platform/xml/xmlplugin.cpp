@@ -63,30 +63,20 @@ private:
     }
 };
 
-namespace {
-
-void Export(PluginSlot slot, PluginFunction function) {
-    RuntimeExportPluginFunction(std::string(kPluginImports[static_cast<size_t>(slot)]), function);
-}
-
-}  // namespace
-
 void ExportXmlPlugin() {
     XmlDocumentClass();
     using F = XmlPluginFunctions;
-    Export(PluginSlot::XmlNode_FirstChildGet,
-           AsPluginFunction<XmlNodeFirstChildFn>(&F::FirstChild));
-    Export(PluginSlot::XmlNode_ChildCountGet,
-           AsPluginFunction<XmlNodeChildCountFn>(&F::ChildCount));
-    Export(PluginSlot::XmlNode_Child, AsPluginFunction<XmlNodeChildFn>(&F::Child));
-    Export(PluginSlot::XmlNode_NameGet, AsPluginFunction<XmlNodeNameFn>(&F::Name));
-    Export(PluginSlot::XmlNode_ValueGet, AsPluginFunction<XmlNodeValueFn>(&F::Value));
-    Export(PluginSlot::XmlNode_TypeGet, AsPluginFunction<XmlNodeTypeFn>(&F::Type));
-    Export(PluginSlot::XmlDocument_Constructor,
-           AsPluginFunction<XmlDocumentConstructorFn>(&F::Constructor));
-    Export(PluginSlot::XmlDocument_LoadXml, AsPluginFunction<XmlDocumentLoadXmlFn>(&F::LoadXml));
-    Export(PluginSlot::XmlDocument_DocumentElementGet,
-           AsPluginFunction<XmlDocumentDocumentElementFn>(&F::DocumentElement));
+    ExportPluginFunction<XmlNodeFirstChildFn>(PluginSlot::XmlNode_FirstChildGet, &F::FirstChild);
+    ExportPluginFunction<XmlNodeChildCountFn>(PluginSlot::XmlNode_ChildCountGet, &F::ChildCount);
+    ExportPluginFunction<XmlNodeChildFn>(PluginSlot::XmlNode_Child, &F::Child);
+    ExportPluginFunction<XmlNodeNameFn>(PluginSlot::XmlNode_NameGet, &F::Name);
+    ExportPluginFunction<XmlNodeValueFn>(PluginSlot::XmlNode_ValueGet, &F::Value);
+    ExportPluginFunction<XmlNodeTypeFn>(PluginSlot::XmlNode_TypeGet, &F::Type);
+    ExportPluginFunction<XmlDocumentConstructorFn>(PluginSlot::XmlDocument_Constructor,
+                                                   &F::Constructor);
+    ExportPluginFunction<XmlDocumentLoadXmlFn>(PluginSlot::XmlDocument_LoadXml, &F::LoadXml);
+    ExportPluginFunction<XmlDocumentDocumentElementFn>(PluginSlot::XmlDocument_DocumentElementGet,
+                                                       &F::DocumentElement);
 }
 
 }  // namespace platform

@@ -100,7 +100,7 @@ std::shared_ptr<Delegate> Answering(Variant answer, Arguments* seen = nullptr) {
             if (seen) *seen = args;
             return answer;
         },
-        nullptr, "( Object )", 0);
+        nullptr, "( Object )", DelegateKind::Routine);
 }
 
 TEST(Events, InstanceDelegateWinsOverTheClassBinding) {
@@ -133,7 +133,7 @@ TEST(Events, HandlerExceptionPassesToTheCaller) {
     object.AddEventHandler(
         1, RuntimeCreateDelegate(
                [](Object*, const Arguments&) -> Variant { throw IOException(2, "no such file"); },
-               nullptr, "(  )", 0));
+               nullptr, "(  )", DelegateKind::Routine));
     EXPECT_THROW(object.RaiseEvent(1), IOException);
 }
 
@@ -145,7 +145,7 @@ TEST(Events, HandlerMayRebindItsOwnEvent) {
                                       raised->AddEventHandler(0, Answering(Variant("next")));
                                       return Variant("once");
                                   },
-                                  nullptr, "(  )", 0));
+                                  nullptr, "(  )", DelegateKind::Routine));
     EXPECT_EQ(object.RaiseEvent(0), Variant("once"));
     EXPECT_EQ(object.RaiseEvent(0), Variant("next"));
 }
@@ -159,9 +159,9 @@ TEST(Delegates, HoldTheirTargetWeakly) {
             seenTarget = self;
             return Variant();
         },
-        target, "( Listbox )", 1);
+        target, "( Listbox )", DelegateKind::Method);
     EXPECT_EQ(delegate->Signature(), "( Listbox )");
-    EXPECT_EQ(delegate->Kind(), 1);
+    EXPECT_EQ(delegate->Kind(), DelegateKind::Method);
 
     delegate->Invoke();
     EXPECT_EQ(seenTarget, target.get());
@@ -181,7 +181,7 @@ TEST(Delegates, MethodWithoutTargetRaisesInsteadOfRunning) {
             ran = true;
             return Variant();
         },
-        nullptr, "( PushButton )", 1);
+        nullptr, "( PushButton )", DelegateKind::Method);
     EXPECT_THROW(delegate->Invoke(), NilObjectException);
     EXPECT_FALSE(ran);
 }
@@ -189,7 +189,7 @@ TEST(Delegates, MethodWithoutTargetRaisesInsteadOfRunning) {
 TEST(Delegates, RoutineRunsWithoutTarget) {
     auto delegate = RuntimeCreateDelegate(
         [](Object* self, const Arguments&) { return Variant(self == nullptr); }, nullptr, "(  )",
-        0);
+        DelegateKind::Routine);
     EXPECT_EQ(delegate->Invoke(), Variant(true));
 }
 

@@ -158,15 +158,15 @@ struct EventLog {
                                        raised.push_back(args);
                                        return Variant();
                                    },
-                                   nullptr, "", 0));
+                                   nullptr, "", DelegateKind::Routine));
     }
 };
 
 TEST(PushButton, PushRaisesActionWithTheButton) {
     auto button = std::make_shared<PushButton>();
-    EXPECT_EQ(PushButton::Lookup().EventNumber("Action"), PushButton::kActionEvent);
+    EXPECT_EQ(PushButton::Lookup().EventNumber("Action"), PushButton::kOwnEvent);
     EventLog log;
-    log.Bind(*button, PushButton::kActionEvent);
+    log.Bind(*button, PushButton::kOwnEvent);
     button->Push();
     button->Push();
     ASSERT_EQ(log.raised.size(), 2u);
@@ -215,7 +215,7 @@ TEST_F(SegmentedControlTest, SegmentsKeepTheirOrderAndSizeToFitSumsThem) {
 TEST_F(SegmentedControlTest, PressRaisesActionWithTheControlAndTheIndex) {
     auto control = ThreeSegments();
     EventLog log;
-    log.Bind(*control, SegmentedControl::kActionEvent);
+    log.Bind(*control, SegmentedControl::kOwnEvent);
     for (int32_t index : {0, 1, 2}) control->Press(index);
     ASSERT_EQ(log.raised.size(), 3u);
     for (int32_t index : {0, 1, 2}) {

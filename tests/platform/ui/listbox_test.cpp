@@ -25,8 +25,9 @@ struct ListboxFixture : ::testing::Test {
             changes.push_back(list->ListIndex());
             return Variant();
         };
-        RuntimeAddEventHandler(*list, Listbox::kChangeEvent,
-                               RuntimeCreateDelegate(onChange, nullptr, "( Listbox )", 0));
+        RuntimeAddEventHandler(
+            *list, Listbox::kOwnEvent,
+            RuntimeCreateDelegate(onChange, nullptr, "( Listbox )", DelegateKind::Routine));
     }
 };
 

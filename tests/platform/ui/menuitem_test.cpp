@@ -80,7 +80,7 @@ TEST(MenuItemTest, ChooseGivesTheBoundHandlersBooleanResult) {
             ++runs;
             return true;
         },
-        nullptr, "%b%", 0);
+        nullptr, "%b%", DelegateKind::Routine);
     RuntimeAddEventHandler(*item, MenuItem::Action, handler);
     EXPECT_TRUE(item->Choose());
     EXPECT_EQ(runs, 1);

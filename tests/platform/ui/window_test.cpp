@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -56,8 +57,44 @@ struct WindowTest : ::testing::Test {
 };
 
 TEST_F(WindowTest, ClassDeclaresItsEventsInOrder) {
+    const char* names[] = {"Layout",
+                           "CreateControls",
+                           "AddMenuHandlers",
+                           "SetupBindings",
+                           "Open",
+                           "Close",
+                           "CancelClose",
+                           "KeyDown",
+                           "KeyUp",
+                           "MouseMove",
+                           "MouseEnter",
+                           "MouseExit",
+                           "Paint",
+                           "MouseDown",
+                           "MouseDrag",
+                           "MouseUp",
+                           "EnableMenuItems",
+                           "Resized",
+                           "Resizing",
+                           "Moved",
+                           "DropObject",
+                           "Activate",
+                           "Deactivate",
+                           "Minimize",
+                           "Maximize",
+                           "Restore",
+                           "MouseWheel",
+                           "ConstructContextualMenu",
+                           "ContextualMenuAction",
+                           "DragEnter",
+                           "DragExit",
+                           "DragOver",
+                           "ContentsChanged"};
     const ClassTable& table = Window::Lookup();
     EXPECT_EQ(table.EventCount(), 33);
+    for (int number = 0; number < static_cast<int>(std::size(names)); ++number) {
+        EXPECT_EQ(table.EventName(number), names[number]) << number;
+    }
     EXPECT_EQ(table.EventName(Window::Events::Layout), "Layout");
     EXPECT_EQ(table.EventName(Window::Events::Open), "Open");
     EXPECT_EQ(table.EventName(Window::Events::MouseWheel), "MouseWheel");
