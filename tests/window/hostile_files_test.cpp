@@ -60,9 +60,10 @@ void WriteSparse(const fs::path& path, const std::string& content, off_t size) {
 // above where they stood when it began (sampled every millisecond from /proc/self/statm).
 class CostWatch {
 public:
-    CostWatch() : m_start(std::chrono::steady_clock::now()) {
+    CostWatch() {
         m_thread = std::thread([this] {
             const Sample base = Read();
+            m_sampling = true;
             while (!m_stop) {
                 Sample now = Read();
                 m_growth =
@@ -71,7 +72,7 @@ public:
             }
         });
         // The sampler's own stack and heap count in its base, not in the growth.
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        while (!m_sampling) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_start = std::chrono::steady_clock::now();
     }
     ~CostWatch() { Stop(); }
@@ -98,6 +99,7 @@ private:
     }
 
     std::chrono::steady_clock::time_point m_start;
+    std::atomic<bool> m_sampling{false};
     std::atomic<bool> m_stop{false};
     std::atomic<int64_t> m_growth{0};
     double m_seconds = 0;
