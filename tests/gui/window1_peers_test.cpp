@@ -14,6 +14,7 @@
 
 #include "peertestsupport.h"
 #include "platform/qt/controlpeers.h"
+#include "platform/ui/label.h"
 #include "platform/ui/window.h"
 #include "support/pluginentries.h"
 #include "support/recordingurlopener.h"
@@ -51,6 +52,17 @@ const Expected kControls[] = {
     {"PushButton5", "PushButton", {40, 499, 286, 22}, true, false, false, true, {40, 549, 286, 22}},
     {"PushButton2", "PushButton", {40, 465, 286, 22}, true, false, false, true, {40, 515, 286, 22}},
 };
+
+// A widget stands at its control's bounds; a label may be wider, to fit its text.
+void ExpectShownAt(const QWidget* shown, QRect bounds) {
+    if (qobject_cast<const QLabel*>(shown)) {
+        EXPECT_EQ(shown->pos(), bounds.topLeft());
+        EXPECT_EQ(shown->height(), bounds.height());
+        EXPECT_GE(shown->width(), bounds.width());
+    } else {
+        EXPECT_EQ(shown->geometry(), bounds);
+    }
+}
 
 // The real window with a peer for each of its controls, in a content widget of the window's
 // size, as the window peer makes them.
@@ -93,7 +105,7 @@ TEST_F(Window1PeersTest, EveryControlHasItsWidgetAtItsBounds) {
         EXPECT_EQ(control->LockBottom(), e.lockBottom);
         QWidget* shown = widget<QWidget>(e.name);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->geometry(), e.bounds);
+        ExpectShownAt(shown, e.bounds);
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isVisible());
     }
@@ -107,6 +119,34 @@ TEST_F(Window1PeersTest, EveryControlHasItsWidgetAtItsBounds) {
     for (const char* name : {"PushButton1", "PushButton5", "PushButton2"}) {
         EXPECT_EQ(widget<QPushButton>(name)->isDefault(), std::string(name) == "PushButton1");
     }
+}
+
+TEST_F(Window1PeersTest, EveryCaptionFitsItsWidgetAtThePlatformFont) {
+    int captions = 0;
+    for (QWidget* shown : content.findChildren<QWidget*>()) {
+        QString text;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(shown)) {
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(shown)) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else if (auto* box = qobject_cast<QGroupBox*>(shown)) {
+            text = box->title();
+            needed = box->minimumSizeHint().width();
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(needed, shown->width());
+        ++captions;
+    }
+    EXPECT_GE(captions, 9);
+    // The label takes room beside it, never the field's.
+    EXPECT_LT(widget<QLabel>("Label1")->geometry().right(),
+              widget<QLineEdit>("TextField1")->geometry().left());
+    EXPECT_EQ(window->Label1()->Width(), 87);
 }
 
 TEST_F(Window1PeersTest, BothListsShowOneHeadedColumnAndNoRows) {
@@ -176,12 +216,12 @@ TEST_F(Window1PeersTest, GrowingTheWindowMovesAndStretchesTheWidgets) {
     window->SetSize(width + 100, height + 50);
     for (const Expected& e : kControls) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.afterGrowing);
+        ExpectShownAt(widget<QWidget>(e.name), e.afterGrowing);
     }
     window->SetSize(width, height);
     for (const Expected& e : kControls) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.bounds);
+        ExpectShownAt(widget<QWidget>(e.name), e.bounds);
     }
 }
 
