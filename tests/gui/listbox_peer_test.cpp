@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +126,57 @@ TEST_F(ListboxPeerTest, CellsBeyondTheColumnsAreHeldAndShownOnceColumnsReachThem
     EXPECT_EQ(list->Cell(0, 3), "late");
     list->SetColumnCount(4);
     EXPECT_EQ(model->data(cellAt(0, 3)).toString(), QStringLiteral("late"));
+}
+
+TEST_F(ListboxPeerTest, CellsShowOneLineAndHoldTheirExactText) {
+    struct Case {
+        std::string text;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"\n  Alpha\n", u"   Alpha "_qs},
+        {"a\tb\r\nc", u"a b  c"_qs},
+        {"line\xE2\x80\xA8sep", u"line sep"_qs},
+        {"<b>bold</b> & co", u"<b>bold</b> & co"_qs},
+        {"", QString()},
+    };
+    list->SetColumnCount(2);
+    for (const Case& c : cases) list->AddRow(c.text);
+    list->SetCell(0, 1, "beside");
+    QApplication::processEvents();
+    for (size_t row = 0; row < std::size(cases); ++row) {
+        const Case& c = cases[row];
+        SCOPED_TRACE(c.text);
+        const QModelIndex cell = cellAt(static_cast<int>(row), 0);
+        EXPECT_EQ(model->data(cell).toString(), c.shown);
+        EXPECT_EQ(model->data(cell, Qt::AccessibleTextRole).toString(),
+                  QString::fromStdString(c.text));
+        EXPECT_EQ(list->Cell(static_cast<int32_t>(row), 0), c.text);
+        if (!c.text.empty()) {
+            // The tooltip is rich text, so a cell's own markup must come out as written.
+            QTextDocument tip;
+            tip.setHtml(model->data(cell, Qt::ToolTipRole).toString());
+            EXPECT_EQ(tip.toPlainText().simplified(), QString::fromStdString(c.text).simplified());
+        }
+    }
+}
+
+TEST_F(ListboxPeerTest, HugeCellShowsItsStartAndIsDrawnFromIt) {
+    // Ten megabytes of two-byte and four-byte characters.
+    std::string huge;
+    while (huge.size() < 10'000'000) huge += "\xC3\xA9\xF0\x9F\x98\x80 ";
+    list->AddRow(huge);
+    QApplication::processEvents();
+    const QString shown = model->data(cellAt(0, 0)).toString();
+    EXPECT_LE(shown.size(), 2049);
+    EXPECT_GT(shown.size(), 1000);
+    EXPECT_TRUE(shown.endsWith(QChar(0x2026)));
+    EXPECT_FALSE(shown.at(shown.size() - 2).isHighSurrogate());
+    EXPECT_TRUE(QString::fromStdString(huge).startsWith(shown.chopped(1)));
+    EXPECT_EQ(model->data(cellAt(0, 0), Qt::AccessibleTextRole).toString().toUtf8().size(),
+              static_cast<qsizetype>(huge.size()));
+    content.show();
+    EXPECT_FALSE(view->grab().isNull());
 }
 
 TEST_F(ListboxPeerTest, SettingsShowHeadingAndGridLines) {
