@@ -93,48 +93,51 @@ void ListboxModel::Follow(Change what, int row, int column) {
     if (!m_listbox) return;
     switch (what) {
         case Change::RowsRemoved:
-            beginResetModel();
-            m_rowCount = m_listbox->ListCount();
-            endResetModel();
-            break;
-        case Change::RowAppended:
-            if (m_listbox->ListCount() > m_rowCount) {
-                beginInsertRows({}, m_rowCount, m_listbox->ListCount() - 1);
-                m_rowCount = m_listbox->ListCount();
-                endInsertRows();
-            }
+        case Change::Columns:
+            m_resetDue = true;
             break;
         case Change::Cell:
-            if (row >= 0 && row < m_rowCount && column >= 0 && column < m_columnCount) {
-                const QModelIndex cell = index(row, column);
-                emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::ToolTipRole});
+            if (row < m_rowCount && column < m_columnCount) {
+                m_changedCells = m_changedCells.united(QRect(column, row, 1, 1));
             }
-            break;
-        case Change::Columns:
-            followColumns();
             break;
         default:
             break;
     }
+    if (m_shownDue) return;
+    m_shownDue = true;
+    QMetaObject::invokeMethod(this, &ListboxModel::ShowChanges, Qt::QueuedConnection);
 }
 
-void ListboxModel::followColumns() {
-    const int count = m_listbox->ColumnCount();
-    if (count > m_columnCount) {
-        beginInsertColumns({}, m_columnCount, count - 1);
-        m_columnCount = count;
-        endInsertColumns();
-    } else if (count < m_columnCount) {
-        beginRemoveColumns({}, count, m_columnCount - 1);
-        m_columnCount = count;
-        endRemoveColumns();
+void ListboxModel::ShowChanges() {
+    if (!m_shownDue || !m_listbox) return;
+    m_shownDue = false;
+    const bool reset = m_resetDue;
+    if (reset) {
+        beginResetModel();
+        m_rowCount = m_listbox->ListCount();
+        m_columnCount = m_listbox->ColumnCount();
+        m_headings = QString::fromStdString(m_listbox->InitialValue()).split(QChar(u'\t'));
+        endResetModel();
+    } else {
+        if (!m_changedCells.isEmpty()) {
+            emit dataChanged(index(m_changedCells.top(), m_changedCells.left()),
+                             index(m_changedCells.bottom(), m_changedCells.right()));
+        }
+        if (m_listbox->ListCount() > m_rowCount) {
+            beginInsertRows({}, m_rowCount, m_listbox->ListCount() - 1);
+            m_rowCount = m_listbox->ListCount();
+            endInsertRows();
+        }
     }
-    m_headings = QString::fromStdString(m_listbox->InitialValue()).split(QChar(u'\t'));
-    if (m_columnCount > 0) emit headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    m_resetDue = false;
+    m_changedCells = QRect();
+    emit Shown(reset);
 }
 
 void ListboxModel::Detach() {
     m_listbox = nullptr;
+    m_shownDue = false;
     beginResetModel();
     m_rowCount = 0;
     m_columnCount = 0;

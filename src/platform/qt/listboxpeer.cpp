@@ -5,7 +5,9 @@
 #include <QString>
 #include <QStringList>
 #include <QTableView>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/qt/controlpeer.h"
 #include "platform/qt/frameworkcall.h"
@@ -43,31 +45,28 @@ public:
                 const int row = selectedRow();
                 CallFramework(weak, [row](Listbox& l) { l.SetListIndex(row); });
             });
+        m_shownFeed = QObject::connect(m_model, &ListboxModel::Shown, view, [this](bool reset) {
+            // A reset gives the header new sections, at the default width.
+            if (reset || m_widthsDue) showColumnWidths();
+            m_widthsDue = false;
+            showSelection();
+        });
     }
 
     ~ListboxPeer() override {
         QObject::disconnect(m_selectionFeed);
+        QObject::disconnect(m_shownFeed);
         if (m_model) m_model->Detach();
     }
 
 protected:
     void Update(Change what, int row, int column) override {
         if (!m_model) return;
-        m_model->Follow(what, row, column);
-        switch (what) {
-            case Change::Settings:
-                showSettings();
-                showColumnWidths();
-                break;
-            case Change::Columns:
-                showColumnWidths();
-                break;
-            case Change::Selection:
-                showSelection();
-                break;
-            default:
-                break;
+        if (what == Change::Settings) {
+            showSettings();
+            m_widthsDue = true;
         }
+        m_model->Follow(what, row, column);
     }
 
 private:
@@ -96,24 +95,37 @@ private:
         QHeaderView* header = m_view->horizontalHeader();
         const QStringList entries =
             QString::fromStdString(m_listbox.ColumnWidths()).split(QChar(u','));
+        const int columns = m_model->columnCount();
+        std::vector<int> widths(static_cast<size_t>(columns), -1);
+        for (int i = 0; i < columns && i < entries.size(); ++i) {
+            bool isNumber = false;
+            const int width = entries.at(i).trimmed().toInt(&isNumber);
+            if (isNumber && width >= 0) widths[static_cast<size_t>(i)] = width;
+        }
+        // Sizing one section lays out the sections after it: thousands of columns are sized
+        // at once, through the default width and mode, and only the others one by one.
         const auto fixedMode =
             m_listbox.ColumnsResizable() ? QHeaderView::Interactive : QHeaderView::Fixed;
-        for (int i = 0; i < m_model->columnCount(); ++i) {
-            bool isNumber = false;
-            const int width = i < entries.size() ? entries.at(i).trimmed().toInt(&isNumber) : 0;
-            if (isNumber && width >= 0) {
-                header->setSectionResizeMode(i, fixedMode);
-                header->resizeSection(i, width);
-            } else {
+        const auto common =
+            std::find_if(widths.begin(), widths.end(), [](int w) { return w >= 0; });
+        header->setSectionResizeMode(fixedMode);
+        if (common != widths.end()) header->setDefaultSectionSize(*common);
+        for (int i = 0; i < columns; ++i) {
+            const int width = widths[static_cast<size_t>(i)];
+            if (width < 0) {
                 header->setSectionResizeMode(i, QHeaderView::Stretch);
+            } else if (width != header->sectionSize(i)) {
+                header->resizeSection(i, width);
             }
         }
     }
 
     void showSelection() {
-        m_showingSelection = true;
         QItemSelectionModel* selection = m_view->selectionModel();
         const int row = m_listbox.ListIndex();
+        // The view may show the row already, where the user clicked: its current cell stays.
+        if (row == selectedRow()) return;
+        m_showingSelection = true;
         if (row < 0 || row >= m_model->rowCount()) {
             selection->clearSelection();
         } else {
@@ -128,13 +140,18 @@ private:
     QPointer<QTableView> m_view;
     QPointer<ListboxModel> m_model;
     bool m_showingSelection = false;
+    bool m_widthsDue = false;
     QMetaObject::Connection m_selectionFeed;
+    QMetaObject::Connection m_shownFeed;
 };
 
 }  // namespace
 
 QWidget* CreateListboxPeer(Listbox& listbox, QWidget* content) {
-    return AttachPeer<ListboxPeer>(listbox, new QTableView(content));
+    auto* view = AttachPeer<ListboxPeer>(listbox, new QTableView(content));
+    // The list as it stands shows at once; later changes come in batches.
+    static_cast<ListboxModel*>(view->model())->ShowChanges();
+    return view;
 }
 
 }  // namespace platform::qt
