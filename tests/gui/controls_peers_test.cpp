@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,6 +138,22 @@ TEST_F(ControlsPeersTest, CaptionedControlsShowTheirState) {
     EXPECT_TRUE(text->isHidden());
 }
 
+TEST_F(ControlsPeersTest, LabelNamesTheFieldBesideItAsWritten) {
+    auto field = MakeControl<TextField>("Field", {139, 431, 187, 22});
+    auto far = MakeControl<TextField>("Far", {40, 300, 187, 22});
+    auto label = MakeControl<Label>("Caption", {40, 432, 87, 20});
+    label->SetText("Salt & pepper:");
+    auto* edit = qobject_cast<QLineEdit*>(qt::CreateControlPeer(*field, &content));
+    qt::CreateControlPeer(*far, &content);
+    auto* text = qobject_cast<QLabel*>(qt::CreateControlPeer(*label, &content));
+    content.show();
+    EXPECT_EQ(text->buddy(), edit);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+              u"Salt & pepper:"_qs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+              u"Salt & pepper:"_qs);
+}
+
 TEST_F(ControlsPeersTest, EveryWidgetBearsItsControlsNameAndBounds) {
     std::vector<std::shared_ptr<RectControl>> controls = {
         MakeControl<GroupBox>("GroupBox1", {20, 14, 326, 523}),
@@ -151,7 +168,7 @@ TEST_F(ControlsPeersTest, EveryWidgetBearsItsControlsNameAndBounds) {
         QWidget* widget = qt::CreateControlPeer(*control, &content);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), &content);
-        EXPECT_EQ(guitest::WidgetNamed(&content, QString::fromStdString(control->Name())), widget);
+        EXPECT_EQ(widget->objectName(), QString::fromStdString(control->Name()));
         EXPECT_EQ(widget->geometry(), BoundsOf(*control));
     }
 }

@@ -98,11 +98,11 @@ pid=$!
 step='start-up'
 wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name "^${title}\$" | head -n1)
 [ -n "$wid" ] || fail "no window titled '$title'"
-expect_table CmpBox 'Files'
+expect_table table:Comparison 'Files'
 
 step='"Folder"'
 before=$(xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null)
-press Folder
+press button:Folder
 dialog=
 for _ in $(seq 100); do
     dialog=$(xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null |
@@ -121,25 +121,25 @@ for _ in $(seq 100); do
 done
 xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null | grep -qxF "$dialog" &&
     fail "the folder dialog is still open after typing $work/folder and Return"
-expect_table CmpBox 'Files' 'alpha' 'beta' 'gamma'
-expect_table SectionBox 'Section' 'name' 'hull'
+expect_table table:Comparison 'Files' 'alpha' 'beta' 'gamma'
+expect_table table:Section 'Section' 'name' 'hull'
 
 step='selecting the section "hull"'
-press SectionBox 1 0
-expect_table CmpBox 'Files|deck|guns' 'alpha|3|4' 'beta|5|' 'gamma||'
+press table:Section 1 0
+expect_table table:Comparison 'Files|deck|guns' 'alpha|3|4' 'beta|5|' 'gamma||'
 
 step='"Remove File" on beta'
-press CmpBox 1 0
-read_window selected CmpBox 1 || fail "row beta of CmpBox not selected by a click"
-press PushButton2
-expect_table CmpBox 'Files|deck|guns' 'alpha|3|4' 'gamma||'
+press table:Comparison 1 0
+read_window selected table:Comparison 1 || fail "row beta of the comparison list not selected by a click"
+press button:"Remove File"
+expect_table table:Comparison 'Files|deck|guns' 'alpha|3|4' 'gamma||'
 
 step='"Clear"'
-press PushButton5
-expect_table CmpBox 'Files'
+press button:Clear
+expect_table table:Comparison 'Files'
 # The section list keeps its rows and its selection.
-expect_table SectionBox 'Section' 'name' 'hull'
-read_window selected SectionBox 1 || fail "SectionBox lost its selection after $step"
+expect_table table:Section 'Section' 'name' 'hull'
+read_window selected table:Section 1 || fail "the section list lost its selection after $step"
 
 step='ctrl+q'
 xdotool windowfocus --sync "$wid"

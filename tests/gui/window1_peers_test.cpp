@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -147,6 +148,46 @@ TEST_F(Window1PeersTest, EveryCaptionFitsItsWidgetAtThePlatformFont) {
     EXPECT_LT(widget<QLabel>("Label1")->geometry().right(),
               widget<QLineEdit>("TextField1")->geometry().left());
     EXPECT_EQ(window->Label1()->Width(), 87);
+}
+
+TEST_F(Window1PeersTest, ControlsAreAnnouncedByWhatTheyShow) {
+    struct Announced {
+        const char* name;
+        QAccessible::Role role;
+        QString spoken;
+    };
+    const Announced cases[] = {
+        {"GroupBox1", QAccessible::Grouping, u"Section"_qs},
+        {"SectionBox", QAccessible::Table, u"Section"_qs},
+        {"TextField1", QAccessible::EditableText, u"Prefix to search:"_qs},
+        {"Label1", QAccessible::StaticText, u"Prefix to search:"_qs},
+        {"GroupBox2", QAccessible::Grouping, u"Comparison"_qs},
+        {"CmpBox", QAccessible::Table, u"Comparison"_qs},
+        {"PushButton1", QAccessible::Button, u"Umbrin Central Forum"_qs},
+        {"PushButton5", QAccessible::Button, u"Clear"_qs},
+        {"PushButton2", QAccessible::Button, u"Remove File"_qs},
+    };
+    for (const Announced& a : cases) {
+        SCOPED_TRACE(a.name);
+        QAccessibleInterface* shown =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(a.name));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->role(), a.role);
+        EXPECT_EQ(shown->text(QAccessible::Name), a.spoken);
+    }
+    // The field is labelled by the label beside it.
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(widget<QLineEdit>("TextField1"));
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), widget<QLabel>("Label1"));
+    // Each segment by its title.
+    std::vector<QString> segments;
+    for (auto* segment : widget<QWidget>("SegmentedControl1")->findChildren<QPushButton*>()) {
+        segments.push_back(QAccessible::queryAccessibleInterface(segment)->text(QAccessible::Name));
+    }
+    EXPECT_EQ(segments,
+              (std::vector<QString>{u"Single File"_qs, u"Multiple Files"_qs, u"Folder"_qs}));
 }
 
 TEST_F(Window1PeersTest, BothListsShowOneHeadedColumnAndNoRows) {

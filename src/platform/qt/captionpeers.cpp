@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
@@ -57,33 +58,48 @@ public:
 
     // A one-line text that the platform's font makes wider than the label takes the free room
     // to its right, up to the next control beside it; the label's own bounds stay as they are.
-    void FitWidth() {
+    // A text field beside the label is the one it names, for the keyboard and a screen reader.
+    void FitBeside() {
         if (!m_text || m_label.MultiLine()) return;
+        QWidget* beside = besideRight();
+        auto* field = qobject_cast<QLineEdit*>(beside);
+        if (m_text->buddy() != field) {
+            m_text->setBuddy(field);
+            showText();
+        }
         const int needed = m_text->sizeHint().width();
         if (needed <= m_label.Width()) return;
-        m_text->resize(std::min(needed, roomToTheRight()), m_label.Height());
+        const int room = (beside ? beside->x() : m_text->parentWidget()->width()) - m_label.Left();
+        m_text->resize(std::max(std::min(needed, room), m_label.Width()), m_label.Height());
     }
 
 protected:
     void Update(Change what, int, int) override {
-        if (what == Change::Text) m_text->setText(QString::fromStdString(m_label.Text()));
+        if (what == Change::Text) showText();
         if (what == Change::Settings) m_text->setWordWrap(m_label.MultiLine());
-        if (what != Change::Selection && what != Change::Children) FitWidth();
+        if (what != Change::Selection && what != Change::Children) FitBeside();
     }
 
 private:
-    int roomToTheRight() const {
+    // With a buddy, QLabel reads '&' as an access key: the text is shown as written.
+    void showText() {
+        QString text = QString::fromStdString(m_label.Text());
+        if (m_text->buddy()) text.replace(u'&', QLatin1String("&&"));
+        m_text->setText(text);
+    }
+
+    // The nearest control that begins to the right of the label and shares a line with it.
+    QWidget* besideRight() const {
         const QRect own(m_label.Left(), m_label.Top(), m_label.Width(), m_label.Height());
-        QWidget* parent = m_text->parentWidget();
-        int right = parent ? parent->width() : own.right() + 1;
-        for (QWidget* other : parent ? parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)
-                                     : QList<QWidget*>()) {
+        QWidget* nearest = nullptr;
+        for (QWidget* other :
+             m_text->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect bounds = other->geometry();
             if (other == m_text || bounds.left() <= own.left()) continue;
             if (bounds.top() > own.bottom() || bounds.bottom() < own.top()) continue;
-            right = std::min(right, bounds.left());
+            if (!nearest || bounds.left() < nearest->x()) nearest = other;
         }
-        return std::max(right - own.left(), m_label.Width());
+        return nearest;
     }
 
     Label& m_label;
@@ -125,7 +141,7 @@ QWidget* CreateLabelPeer(Label& label, QWidget* content) {
     // The label widget is made before its peer, so it reaches the peer through the control.
     auto* text = new CaptionLabel(content, [weak = WeakRef(label)] {
         if (auto held = weak.lock()) {
-            if (auto* peer = dynamic_cast<LabelPeer*>(held->NativePeer())) peer->FitWidth();
+            if (auto* peer = dynamic_cast<LabelPeer*>(held->NativePeer())) peer->FitBeside();
         }
     });
     return AttachPeer<LabelPeer>(label, text);

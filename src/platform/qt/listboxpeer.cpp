@@ -1,5 +1,6 @@
 #include "platform/qt/listboxpeer.h"
 
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QString>
@@ -76,6 +77,13 @@ private:
     }
 
     void showSettings() {
+        // A list is named after the group box that frames it, as a screen reader announces it.
+        const QString parent = QString::fromStdString(m_listbox.InitialParent());
+        if (auto* box =
+                m_view->parentWidget()->findChild<QGroupBox*>(parent, Qt::FindDirectChildrenOnly);
+            box && !parent.isEmpty()) {
+            m_view->setAccessibleName(box->title());
+        }
         m_view->horizontalHeader()->setVisible(m_listbox.HasHeading());
         m_view->setShowGrid(m_listbox.GridLinesVertical() == 2);
         const bool autoHide = m_listbox.BoolSetting("AutoHideScrollbars", true);
