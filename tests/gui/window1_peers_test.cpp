@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "peertestsupport.h"
 #include "platform/qt/controlpeers.h"
+#include "platform/qt/windowpeer.h"
 #include "platform/ui/label.h"
 #include "platform/ui/window.h"
 #include "support/pluginentries.h"
@@ -188,6 +190,71 @@ TEST_F(Window1PeersTest, ControlsAreAnnouncedByWhatTheyShow) {
     }
     EXPECT_EQ(segments,
               (std::vector<QString>{u"Single File"_qs, u"Multiple Files"_qs, u"Folder"_qs}));
+}
+
+// The window's own frame, as the event loop builds it at start, active and keyed.
+class Window1FrameTest : public Window1PeersTest {
+protected:
+    void SetUp() override {
+        qt::AttachWindowPeer(*window);
+        frame = qt::ContentWidgetOf(*window)->window();
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+    }
+    void TearDown() override { window->SetPeer(nullptr); }
+    QWidget* named(const char* name) const {
+        return guitest::WidgetNamed(qt::ContentWidgetOf(*window), QString::fromUtf8(name));
+    }
+    QWidget* segment(int index) const {
+        return named("SegmentedControl1")->findChildren<QPushButton*>().value(index);
+    }
+    QWidget* frame = nullptr;
+};
+
+TEST_F(Window1FrameTest, TabVisitsEveryStopInTabIndexOrderAndFocusShowsOnEach) {
+    const std::vector<QWidget*> stops = {
+        named("SectionBox"),  segment(0),           segment(1),
+        segment(2),           named("TextField1"),  named("CmpBox"),
+        named("PushButton1"), named("PushButton5"), named("PushButton2")};
+    for (QWidget* stop : stops) ASSERT_NE(stop, nullptr);
+    stops.back()->setFocus();
+    for (size_t i = 0; i <= stops.size(); ++i) {
+        QWidget* stop = stops[i % stops.size()];
+        SCOPED_TRACE(i);
+        const QImage before = stop->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), stop);
+        EXPECT_NE(stop->grab().toImage(), before) << "no focus shown";
+    }
+}
+
+TEST_F(Window1FrameTest, ReturnAndEnterPressTheDefaultButtonUnlessTheFocusUsesThem) {
+    testsupport::ScopedRecordingUrlOpener urls;
+    testsupport::ScopedScriptedDialogs dialogs;
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        size_t forumPresses;
+    };
+    const Case cases[] = {
+        {"TextField1", Qt::Key_Return, 1}, {"CmpBox", Qt::Key_Enter, 1},
+        {"SectionBox", Qt::Key_Return, 1}, {"PushButton5", Qt::Key_Return, 1},
+        {"PushButton1", Qt::Key_Enter, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        named(c.focused)->setFocus();
+        const size_t before = urls->Opened().size();
+        QTest::keyClick(named(c.focused), c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(urls->Opened().size() - before, c.forumPresses);
+    }
+    // Space stays the focused button's own.
+    named("PushButton5")->setFocus();
+    const size_t before = urls->Opened().size();
+    QTest::keyClick(named("PushButton5"), Qt::Key_Space);
+    EXPECT_EQ(urls->Opened().size(), before);
+    EXPECT_TRUE(dialogs->Requests().empty());
 }
 
 TEST_F(Window1PeersTest, BothListsShowOneHeadedColumnAndNoRows) {

@@ -6,11 +6,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "platform/qt/controlpeer.h"
+#include "platform/qt/focusring.h"
 #include "platform/qt/frameworkcall.h"
 #include "platform/ui/groupbox.h"
 #include "platform/ui/label.h"
@@ -106,6 +109,22 @@ private:
     QPointer<QLabel> m_text;
 };
 
+// A push button whose keyboard focus always shows: the platform style may draw a focused button
+// as it draws the default button, so the focus gets its own ring inside the frame.
+class FocusButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        QStyleOptionButton button;
+        initStyleOption(&button);
+        DrawFocusRing(*this, *this,
+                      style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this));
+    }
+};
+
 class PushButtonPeer : public ControlPeer {
 public:
     PushButtonPeer(PushButton& button, QPushButton* widget)
@@ -148,7 +167,7 @@ QWidget* CreateLabelPeer(Label& label, QWidget* content) {
 }
 
 QWidget* CreatePushButtonPeer(PushButton& button, QWidget* content) {
-    return AttachPeer<PushButtonPeer>(button, new QPushButton(content));
+    return AttachPeer<PushButtonPeer>(button, new FocusButton(content));
 }
 
 }  // namespace platform::qt

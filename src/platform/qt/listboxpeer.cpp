@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/qt/controlpeer.h"
+#include "platform/qt/focusring.h"
 #include "platform/qt/frameworkcall.h"
 #include "platform/qt/listboxmodel.h"
 #include "platform/ui/listbox.h"
@@ -18,6 +19,19 @@
 namespace platform::qt {
 
 namespace {
+
+// A table view whose keyboard focus shows also when it has no current cell to mark (an empty
+// list, or one that nobody has moved in yet): a focus ring along the inside of its frame.
+class ListView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        DrawFocusRing(*this, *viewport(), viewport()->rect());
+    }
+};
 
 class ListboxPeer : public ControlPeer {
 public:
@@ -156,7 +170,7 @@ private:
 }  // namespace
 
 QWidget* CreateListboxPeer(Listbox& listbox, QWidget* content) {
-    auto* view = AttachPeer<ListboxPeer>(listbox, new QTableView(content));
+    auto* view = AttachPeer<ListboxPeer>(listbox, new ListView(content));
     // The list as it stands shows at once; later changes come in batches.
     static_cast<ListboxModel*>(view->model())->ShowChanges();
     return view;

@@ -1,18 +1,23 @@
 #include "platform/qt/windowpeer.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/controlpeers.h"
 #include "platform/qt/frameworkcall.h"
 #include "platform/qt/qtmenus.h"
+#include "platform/qt/taborder.h"
 #include "platform/runtime/eventloop.h"
 #include "platform/ui/application.h"
 #include "platform/ui/groupbox.h"
@@ -40,6 +45,22 @@ public:
     }
 
 protected:
+    // Return and Enter that the focused control leaves alone press the default button, as in a
+    // dialog.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            for (auto* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible()) {
+                    if (button->isEnabled()) button->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         m_resized(event->size());
@@ -105,11 +126,14 @@ private:
         // Controls are flat children of the content in window coordinates; a group box lies
         // below the controls drawn over it.
         std::vector<QWidget*> groupBoxes;
+        std::vector<std::pair<const RectControl*, QWidget*>> widgets;
         for (const auto& control : m_window.Controls()) {
             QWidget* widget = CreateControlPeer(*control, m_content);
             if (widget && dynamic_cast<GroupBox*>(control.get())) groupBoxes.push_back(widget);
+            widgets.emplace_back(control.get(), widget);
         }
         for (QWidget* widget : groupBoxes) widget->lower();
+        ChainTabOrder(widgets);
     }
 
     void ShowMenuBar() {
