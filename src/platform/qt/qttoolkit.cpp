@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QWidget>
 
 namespace platform::qt {
@@ -12,6 +13,11 @@ QtToolkit::QtToolkit() = default;
 QtToolkit::~QtToolkit() { Stop(); }
 
 void QtToolkit::Start(const std::string& programName) {
+    // The program writes nothing anywhere. Qt keeps its own settings (the file dialogs' history,
+    // last folder and view) in the user's settings folder: it is sent where no file can be made.
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
+    }
     if (QCoreApplication::instance()) return;
     // QApplication keeps argc and argv for its lifetime, so they live in the toolkit.
     m_programName = programName;
