@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "fuzzcheck.h"
-#include "platform/core/variant.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/variant.h"
 #include "platform/ui/listbox.h"
 #include "platform/ui/textfield.h"
 #include "platform/xml/xmldocument.h"

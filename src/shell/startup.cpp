@@ -3,8 +3,10 @@
 #include <exception>
 #include <memory>
 
+#include "platform/framework/externalclasses.h"
+#include "platform/framework/frameworkclasses.h"
+#include "platform/framework/runtimeexit.h"
 #include "platform/runtime/delegate.h"
-#include "platform/runtime/externalclasses.h"
 #include "platform/runtime/nil.h"
 #include "platform/runtime/pluginentrypoints.h"
 #include "platform/runtime/runtimeinit.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/variant.h"
 #include "platform/runtime/delegate.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/variant.h"
 
 namespace guitest {
 

@@ -1,6 +1,6 @@
 #include "support/pluginentries.h"
 
-#include "platform/runtime/externalclasses.h"
+#include "platform/framework/externalclasses.h"
 #include "platform/runtime/pluginentrypoints.h"
 
 namespace testsupport {

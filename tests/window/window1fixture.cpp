@@ -4,8 +4,8 @@
 
 #include <fstream>
 
-#include "platform/core/variant.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/variant.h"
 #include "platform/xml/xmldocument.h"
 #include "support/pluginentries.h"
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/variant.h"
 #include "platform/runtime/exceptions.h"
+#include "platform/runtime/variant.h"
 
 namespace platform {
 

@@ -15,10 +15,6 @@ std::string RuntimeProgramName();
 // Makes the runtime ready for class tables and objects; the first call of a run.
 void RuntimeInit();
 
-// Makes the class table of every framework class, each once, in the framework's order; the
-// list of windows is set up right after Window's table. Calling it again changes nothing.
-void RuntimeInitFrameworkClasses();
-
 // The framework's initialisation (_RunFrameworkInitialization): starts the toolkit with only
 // the program's name, then runs startup once with no target and no arguments. An exception
 // from either passes on.
@@ -26,9 +22,5 @@ void RunFrameworkInitialization(const Delegate::Method& startup);
 
 // Runs the installed event loop until the application quits (_RuntimeRun).
 void RuntimeRun();
-
-// Shuts the runtime down: drops the application object and the plug-in entry table, then stops
-// the toolkit. Returns the process's exit status, 0 after a normal quit.
-int RuntimeExit();
 
 }  // namespace platform

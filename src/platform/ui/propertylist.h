@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/variant.h"
 #include "platform/runtime/classtable.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/variant.h"
 
 namespace platform {
 

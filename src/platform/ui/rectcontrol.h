@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/variant.h"
 #include "platform/runtime/classtable.h"
 #include "platform/runtime/object.h"
+#include "platform/runtime/variant.h"
 #include "platform/ui/peer.h"
 
 namespace platform {

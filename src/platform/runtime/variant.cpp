@@ -1,4 +1,4 @@
-#include "platform/core/variant.h"
+#include "platform/runtime/variant.h"
 
 #include <charconv>
 #include <functional>

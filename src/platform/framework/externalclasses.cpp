@@ -1,4 +1,4 @@
-#include "platform/runtime/externalclasses.h"
+#include "platform/framework/externalclasses.h"
 
 #include "platform/ui/segmentedcontrolplugin.h"
 #include "platform/xml/xmlplugin.h"
