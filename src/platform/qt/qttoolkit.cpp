@@ -5,8 +5,44 @@
 #include <QPointer>
 #include <QSettings>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 namespace platform::qt {
+
+namespace {
+
+// What Qt said while the application was made, and the program's name for the one line.
+struct StartMessages {
+    std::string program;
+    QString firstWarning;
+};
+
+StartMessages& Messages() {
+    static StartMessages messages;
+    return messages;
+}
+
+// Qt ends the process with an abort when its platform cannot start (no display, or one that
+// does not answer): while the application is made, its messages are held, and that end becomes
+// one line on standard error and a failure status.
+void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    StartMessages& held = Messages();
+    if (type != QtFatalMsg) {
+        if (held.firstWarning.isEmpty() && type >= QtWarningMsg) held.firstWarning = message;
+        return;
+    }
+    const QString reason =
+        (held.firstWarning.isEmpty() ? message.section(u'\n', 0, 0) : held.firstWarning).trimmed();
+    std::fprintf(stderr, "%s: no usable display, the window cannot open (%s)\n",
+                 held.program.c_str(), reason.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // Nothing of the program exists yet, and Qt is in the middle of its start: end at once.
+    std::_Exit(EXIT_FAILURE);
+}
+
+}  // namespace
 
 QtToolkit::QtToolkit() = default;
 
@@ -23,7 +59,10 @@ void QtToolkit::Start(const std::string& programName) {
     m_programName = programName;
     m_argv = {m_programName.data(), nullptr};
     m_argc = 1;
+    Messages().program = std::filesystem::path(programName).filename().string();
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
+    qInstallMessageHandler(previous);
     // The window frames decide about quitting when they close.
     m_app->setQuitOnLastWindowClosed(false);
 }

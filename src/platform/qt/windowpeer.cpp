@@ -1,6 +1,11 @@
 #include "platform/qt/windowpeer.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -72,11 +77,29 @@ private:
 };
 
 // The top-level frame. Closing it quits the application unless the application object turned
-// AutoQuit off.
-class Frame : public QMainWindow {
+// AutoQuit off; so does its native window destroyed by another client of the display, which
+// leaves nothing to close.
+class Frame : public QMainWindow, public QAbstractNativeEventFilter {
+public:
+    Frame() { QCoreApplication::instance()->installNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (internalWinId() != 0 && destroyed->window == internalWinId()) quitAsClosed();
+        return false;
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         QMainWindow::closeEvent(event);
+        quitAsClosed();
+    }
+
+private:
+    static void quitAsClosed() {
         auto app = RuntimeAppObject();
         if (!app || app->AutoQuit()) CurrentEventLoop().Quit();
     }
