@@ -7,7 +7,6 @@ set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 exe=${1:-$here/../build/dev/bench/a11y/quorvane_a11y_bench}
-launcher=/usr/libexec/at-spi-bus-launcher
 
 if [ "${2:-}" != --inside ]; then
     exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" \
@@ -21,14 +20,9 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$ru
 chmod 700 "$runtime"
 export XDG_RUNTIME_DIR=$runtime
 
-"$launcher" --launch-immediately --a11y=1 >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' && break
-    sleep 0.1
-done
+. "$here/../tests/gui/a11y_bus.sh"
+start_a11y_bus /dev/null
+pids+=("$a11y_bus")
 
 # The listener a screen reader would be: the events it asks for are sent to it.
 /usr/bin/python3 -c '

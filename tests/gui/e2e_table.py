@@ -7,6 +7,7 @@
                                            print "X Y", the screen centre of CONTROL or of
                                            its cell at ROW, COL
   e2e_table.py PID selected LIST ROW       wait until row ROW of the list box LIST is selected
+  e2e_table.py PID extents CONTROL         print "X Y WIDTH HEIGHT" of CONTROL on the screen
 
 A control is found as a screen reader finds it, by its role and its accessible name, written
 ROLE:NAME: "button:Clear", "table:Comparison" (ROLE one of the keys of ROLES below).
@@ -67,10 +68,15 @@ def table_text(pid, name):
     return "\n".join(lines)
 
 
-def center(node):
+def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if box.width <= 0 or box.height <= 0:
         raise NotYet(f"{node.name!r} has no extents on screen")
+    return box
+
+
+def center(node):
+    box = extents(node)
     return f"{box.x + box.width // 2} {box.y + box.height // 2}"
 
 
@@ -122,6 +128,8 @@ def main(argv):
         read = lambda: center(control(pid, name))
     elif command == "center" and len(rest) == 2:
         read = lambda: cell_center(pid, name, int(rest[0]), int(rest[1]))
+    elif command == "extents" and not rest:
+        read = lambda: "{0.x} {0.y} {0.width} {0.height}".format(extents(control(pid, name)))
     elif command == "selected" and len(rest) == 1:
         read = lambda: row_selected(pid, name, int(rest[0]))
     else:
