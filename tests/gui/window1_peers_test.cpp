@@ -217,6 +217,12 @@ TEST_F(Window1FrameTest, TabVisitsEveryStopInTabIndexOrderAndFocusShowsOnEach) {
         segment(2),           named("TextField1"),  named("CmpBox"),
         named("PushButton1"), named("PushButton5"), named("PushButton2")};
     for (QWidget* stop : stops) ASSERT_NE(stop, nullptr);
+    // Lists with rows: Tab leaves them and selects nothing.
+    for (const auto& list : {window->SectionBox(), window->CmpBox()}) {
+        list->AddRow("first");
+        list->AddRow("second");
+    }
+    QApplication::processEvents();
     stops.back()->setFocus();
     for (size_t i = 0; i <= stops.size(); ++i) {
         QWidget* stop = stops[i % stops.size()];
@@ -226,6 +232,10 @@ TEST_F(Window1FrameTest, TabVisitsEveryStopInTabIndexOrderAndFocusShowsOnEach) {
         ASSERT_EQ(QApplication::focusWidget(), stop);
         EXPECT_NE(stop->grab().toImage(), before) << "no focus shown";
     }
+    EXPECT_EQ(window->SectionBox()->ListIndex(), -1);
+    EXPECT_EQ(window->CmpBox()->ListIndex(), -1);
+    window->SectionBox()->DeleteAllRows();
+    window->CmpBox()->DeleteAllRows();
 }
 
 TEST_F(Window1FrameTest, ReturnAndEnterPressTheDefaultButtonUnlessTheFocusUsesThem) {

@@ -120,8 +120,11 @@ protected:
         QPushButton::paintEvent(event);
         QStyleOptionButton button;
         initStyleOption(&button);
+        // Inside the frame, where the style's own outline does not reach.
         DrawFocusRing(*this, *this,
-                      style()->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this));
+                      style()
+                          ->subElementRect(QStyle::SE_PushButtonFocusRect, &button, this)
+                          .adjusted(2, 2, -2, -2));
     }
 };
 

@@ -1,19 +1,19 @@
 #include "platform/qt/focusring.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPalette>
+#include <QPen>
 #include <QWidget>
 
 namespace platform::qt {
 
 void DrawFocusRing(QWidget& widget, QPaintDevice& surface, const QRect& rect) {
-    if (!widget.hasFocus()) return;
-    QStyleOptionFocusRect ring;
-    ring.initFrom(&widget);
-    ring.rect = rect;
+    // As the platform style does, a focus given by the mouse is not marked.
+    if (!widget.hasFocus() || !widget.window()->testAttribute(Qt::WA_KeyboardFocusChange)) return;
     QPainter painter(&surface);
-    widget.style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, &widget);
+    painter.setPen(QPen(widget.palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
 }
 
 }  // namespace platform::qt

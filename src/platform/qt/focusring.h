@@ -6,8 +6,8 @@ class QWidget;
 
 namespace platform::qt {
 
-// Draws the style's focus ring for widget at rect on surface (the widget or its viewport) while
-// the widget has the keyboard focus; the style draws nothing for a focus the mouse gave.
+// Draws a focus ring, a line in the highlight colour along the inside of rect, on surface (the
+// widget or its viewport) while the widget has a focus that the keyboard gave it.
 void DrawFocusRing(QWidget& widget, QPaintDevice& surface, const QRect& rect);
 
 }  // namespace platform::qt

@@ -45,6 +45,8 @@ public:
         view->setSelectionMode(QAbstractItemView::SingleSelection);
         view->setEditTriggers(QAbstractItemView::NoEditTriggers);
         view->setWordWrap(false);
+        // A list is one tab stop: Tab moves on to the next control, the arrows move in the list.
+        view->setTabKeyNavigation(false);
         view->setSortingEnabled(false);
         view->verticalHeader()->hide();
         // One fixed height for every row, so the view never measures rows it does not show.
