@@ -4,19 +4,23 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace platform::qt {
 
 namespace {
 
-// What Qt said while the application was made, and the program's name for the one line.
+// What Qt said while the application was made, as its own handler would print it, and the
+// program's name for the one line.
 struct StartMessages {
     std::string program;
     QString firstWarning;
+    QStringList lines;
 };
 
 StartMessages& Messages() {
@@ -26,11 +30,12 @@ StartMessages& Messages() {
 
 // Qt ends the process with an abort when its platform cannot start (no display, or one that
 // does not answer): while the application is made, its messages are held, and that end becomes
-// one line on standard error and a failure status.
-void HoldStartMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+// one line on standard error and a failure status. A start that succeeds prints what was held.
+void HoldStartMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     StartMessages& held = Messages();
     if (type != QtFatalMsg) {
         if (held.firstWarning.isEmpty() && type >= QtWarningMsg) held.firstWarning = message;
+        held.lines.append(qFormatLogMessage(type, context, message));
         return;
     }
     const QString reason =
@@ -63,6 +68,9 @@ void QtToolkit::Start(const std::string& programName) {
     const QtMessageHandler previous = qInstallMessageHandler(HoldStartMessage);
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
+    for (const QString& line : std::exchange(Messages().lines, {})) {
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+    }
     // The window frames decide about quitting when they close.
     m_app->setQuitOnLastWindowClosed(false);
 }
