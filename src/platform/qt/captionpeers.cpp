@@ -70,10 +70,10 @@ public:
             m_text->setBuddy(field);
             showText();
         }
-        const int needed = m_text->sizeHint().width();
-        if (needed <= m_label.Width()) return;
         const int room = (beside ? beside->x() : m_text->parentWidget()->width()) - m_label.Left();
-        m_text->resize(std::max(std::min(needed, room), m_label.Width()), m_label.Height());
+        const int width = std::clamp(m_text->sizeHint().width(), m_label.Width(),
+                                     std::max(room, m_label.Width()));
+        m_text->resize(width, m_label.Height());
     }
 
 protected:
