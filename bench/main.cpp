@@ -19,6 +19,7 @@
 
 #include "baseline.h"
 #include "corpus.h"
+#include "hostileinput.h"
 #include "listpaint.h"
 #include "memory.h"
 #include "platform/files/workerpool.h"
@@ -217,6 +218,14 @@ int RunOwnCorpora() {
         std::filesystem::remove_all(folder);
     }
 
+    const HostileRatios hostile = TimeHostileInput(temporary.Path() / "hostile");
+    std::printf("hostile input (read + parse, best of 3)\n");
+    std::printf("  element names crafted to collide %9.2f ms, random %9.2f ms\n",
+                hostile.craftedNames * 1e3, hostile.randomNames * 1e3);
+    std::printf("  100 MiB comment                  %9.2f ms, text node %9.2f ms\n",
+                hostile.longComment * 1e3, hostile.longText * 1e3);
+    std::fflush(stdout);
+
     const Figures& n1000 = all[1];
     const Figures& n10000 = all[2];
     const Figures& large = all[3];
@@ -233,6 +242,10 @@ int RunOwnCorpora() {
         met &= Target("peak resident at " + f.corpus.label, f.m.peak / kMB, f.PeakLimit() / kMB,
                       " MB");
     }
+    met &=
+        Target("crafted / random element names", hostile.craftedNames / hostile.randomNames, 2, "");
+    met &= Target("100 MiB comment / 100 MiB text node", hostile.longComment / hostile.longText, 2,
+                  "");
     if (n10000.m.painted) {
         met &= Target("list rebuild + paint / baseline at N=10000",
                       n10000.m.paint / n10000.m.baseline.seconds, 0.10, "");

@@ -23,12 +23,13 @@ void Window1::loadFile(TreeReads& reads, const std::shared_ptr<FolderItem>& file
     auto document = RuntimeCheckCast<XmlDocument>(New(XmlDocumentClass()));
     Deref(document).Constructor();
     if (!file) return;  // No item to open.
-    // Read and parsed on a worker; stored here, in the order the files were loaded.
+    // Read and parsed on a worker; stored here, in the order the files were loaded. The tree is
+    // nil when the file cannot be opened or read (gone, a folder, a pipe), does not parse, or
+    // costs more than a file may: passed over without a message, and a document stored under
+    // its name stays.
     const std::string path = file->NativePath();
     reads.Add([path] { return ReadXmlTree(path); },
               [this, document, file](std::shared_ptr<const XmlTree> tree) {
-                  // Cannot be read or does not parse: passed over without a message, and a
-                  // document stored under its name stays.
                   if (!tree) return;
                   document->LoadTree(std::move(tree));
                   Deref(Files).SetValue(StringToVariant(DerivedName(file->Name())), document);

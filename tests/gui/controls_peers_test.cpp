@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 #include "peertestsupport.h"
 #include "platform/qt/controlpeers.h"
+#include "platform/qt/taborder.h"
 #include "platform/ui/groupbox.h"
 #include "platform/ui/label.h"
 #include "platform/ui/listbox.h"
@@ -137,6 +139,55 @@ TEST_F(ControlsPeersTest, CaptionedControlsShowTheirState) {
     EXPECT_TRUE(text->isHidden());
 }
 
+TEST_F(ControlsPeersTest, LabelNamesTheFieldBesideItAsWritten) {
+    auto field = MakeControl<TextField>("Field", {139, 431, 187, 22});
+    auto far = MakeControl<TextField>("Far", {40, 300, 187, 22});
+    auto label = MakeControl<Label>("Caption", {40, 432, 87, 20});
+    label->SetText("Salt & pepper:");
+    auto* edit = qobject_cast<QLineEdit*>(qt::CreateControlPeer(*field, &content));
+    qt::CreateControlPeer(*far, &content);
+    auto* text = qobject_cast<QLabel*>(qt::CreateControlPeer(*label, &content));
+    content.show();
+    EXPECT_EQ(text->buddy(), edit);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+              u"Salt & pepper:"_qs);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text)->text(QAccessible::Name),
+              u"Salt & pepper:"_qs);
+}
+
+TEST_F(ControlsPeersTest, FocusFollowsTabIndexWithinEachParent) {
+    struct Placed {
+        const char* name;
+        const char* parent;
+        int32_t tabIndex;
+    };
+    // Made in this order; the focus goes C, B (in Box, which comes first), then A, then D.
+    const Placed placed[] = {
+        {"A", "", 1}, {"Box", "", 0}, {"B", "Box", 5}, {"D", "", 2}, {"C", "Box", 3}};
+    std::vector<std::shared_ptr<RectControl>> controls;
+    std::vector<std::pair<const RectControl*, QWidget*>> widgets;
+    for (const Placed& p : placed) {
+        std::shared_ptr<RectControl> control;
+        if (std::string(p.name) == "Box") {
+            control = MakeControl<GroupBox>(p.name, {0, 0, 100, 100});
+        } else {
+            control = MakeControl<PushButton>(p.name, {0, 0, 10, 10});
+        }
+        control->SetInitialParent(p.parent);
+        control->SetSetting("TabIndex", Variant(p.tabIndex));
+        widgets.emplace_back(control.get(), qt::CreateControlPeer(*control, &content));
+        controls.push_back(control);
+    }
+    qt::ChainTabOrder(widgets);
+    std::vector<QString> order;
+    QWidget* at = guitest::WidgetNamed(&content, u"C"_qs);
+    for (int i = 0; i < 4; ++i, at = at->nextInFocusChain()) {
+        while (!(at->focusPolicy() & Qt::TabFocus)) at = at->nextInFocusChain();
+        order.push_back(at->objectName());
+    }
+    EXPECT_EQ(order, (std::vector<QString>{u"C"_qs, u"B"_qs, u"A"_qs, u"D"_qs}));
+}
+
 TEST_F(ControlsPeersTest, EveryWidgetBearsItsControlsNameAndBounds) {
     std::vector<std::shared_ptr<RectControl>> controls = {
         MakeControl<GroupBox>("GroupBox1", {20, 14, 326, 523}),
@@ -151,7 +202,7 @@ TEST_F(ControlsPeersTest, EveryWidgetBearsItsControlsNameAndBounds) {
         QWidget* widget = qt::CreateControlPeer(*control, &content);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), &content);
-        EXPECT_EQ(guitest::WidgetNamed(&content, QString::fromStdString(control->Name())), widget);
+        EXPECT_EQ(widget->objectName(), QString::fromStdString(control->Name()));
         EXPECT_EQ(widget->geometry(), BoundsOf(*control));
     }
 }

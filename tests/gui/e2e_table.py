@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Reads the real program's window over the accessibility bus, for e2e_test.sh.
 
-  e2e_table.py PID show NAME               print the list box NAME as text (see below)
-  e2e_table.py PID expect NAME TEXT        wait until the list box NAME shows TEXT
-  e2e_table.py PID center NAME [ROW COL]   print "X Y", the screen centre of the control
-                                           NAME or of its cell at ROW, COL
-  e2e_table.py PID selected NAME ROW       wait until row ROW of the list box NAME is selected
+  e2e_table.py PID show LIST               print the list box LIST as text (see below)
+  e2e_table.py PID expect LIST TEXT        wait until the list box LIST shows TEXT
+  e2e_table.py PID center CONTROL [ROW COL]
+                                           print "X Y", the screen centre of CONTROL or of
+                                           its cell at ROW, COL
+  e2e_table.py PID selected LIST ROW       wait until row ROW of the list box LIST is selected
+  e2e_table.py PID extents CONTROL         print "X Y WIDTH HEIGHT" of CONTROL on the screen
+
+A control is found as a screen reader finds it, by its role and its accessible name, written
+ROLE:NAME: "button:Clear", "table:Comparison" (ROLE one of the keys of ROLES below).
 
 A list box as text: the column headings on the first line, then one line per row, the cells
 of a line joined by "|", every column of the table present (an empty cell is an empty text).
@@ -20,6 +25,13 @@ import time
 import pyatspi
 
 TIMEOUT = float(os.environ.get("E2E_TIMEOUT", "10"))
+ROLES = {
+    "button": pyatspi.ROLE_PUSH_BUTTON,
+    "table": pyatspi.ROLE_TABLE,
+    "text": pyatspi.ROLE_TEXT,
+    "label": pyatspi.ROLE_LABEL,
+    "window": pyatspi.ROLE_FRAME,
+}
 
 
 class NotYet(Exception):
@@ -36,10 +48,15 @@ def application(pid):
     raise NotYet(f"no application of process {pid} on the accessibility bus")
 
 
-def control(pid, name):
-    found = pyatspi.findDescendant(application(pid), lambda node: node.name == name)
+def control(pid, spec):
+    role, _, name = spec.partition(":")
+    if role not in ROLES:
+        sys.exit(f"e2e_table: no role {role!r} in {spec!r}")
+    found = pyatspi.findDescendant(
+        application(pid), lambda node: node.getRole() == ROLES[role] and node.name == name
+    )
     if found is None:
-        raise NotYet(f"no control named {name}")
+        raise NotYet(f"no {role} named {name!r}")
     return found
 
 
@@ -51,10 +68,15 @@ def table_text(pid, name):
     return "\n".join(lines)
 
 
-def center(node):
+def extents(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     if box.width <= 0 or box.height <= 0:
         raise NotYet(f"{node.name!r} has no extents on screen")
+    return box
+
+
+def center(node):
+    box = extents(node)
     return f"{box.x + box.width // 2} {box.y + box.height // 2}"
 
 
@@ -106,6 +128,8 @@ def main(argv):
         read = lambda: center(control(pid, name))
     elif command == "center" and len(rest) == 2:
         read = lambda: cell_center(pid, name, int(rest[0]), int(rest[1]))
+    elif command == "extents" and not rest:
+        read = lambda: "{0.x} {0.y} {0.width} {0.height}".format(extents(control(pid, name)))
     elif command == "selected" and len(rest) == 1:
         read = lambda: row_selected(pid, name, int(rest[0]))
     else:

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Drives the real program under a private X server and a private accessibility bus: loads the
-# worked example's folder through "Folder", selects the group section, removes a file, clears
-# the set and quits with ctrl+q, reading both list boxes through e2e_table.py at each step.
+# Drives the real program under a private X server and a private accessibility bus, finding
+# controls as a screen reader does (role and name) and reading both list boxes through
+# e2e_table.py at each step: each of the three file dialogs cancelled, then "Single File",
+# "Multiple Files" and "Folder" answered through the real dialogs; the group section selected,
+# a file removed, the set cleared; the forum button (a stand-in xdg-open records the address);
+# the window made larger, with every control moved and stretched by its locks on screen; ctrl+q.
+# The program runs with HOME and XDG_CONFIG_HOME in empty folders, which must stay empty.
 #   e2e_test.sh PATH-TO-QUORVANE
 # Exits 77 (skipped) when the X tools, the bus tools or python3-pyatspi are missing. On a
 # failure it leaves a screenshot, e2e_failure.png, in the working folder when `import` exists.
@@ -11,7 +15,6 @@ exe=${1:?usage: e2e_test.sh PATH-TO-QUORVANE}
 here=$(cd "$(dirname "$0")" && pwd)
 reader=$here/e2e_table.py
 fixtures=$here/../fixtures/example
-launcher=/usr/libexec/at-spi-bus-launcher
 title='Quorvane - Tavrenko'
 
 skip() {
@@ -23,7 +26,7 @@ if [ "${2:-}" != --inside ]; then
     for tool in xvfb-run xdotool xwininfo dbus-run-session dbus-send; do
         command -v "$tool" >/dev/null || skip "$tool"
     done
-    [ -x "$launcher" ] || skip "$launcher"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "at-spi-bus-launcher"
     /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi"
     exec dbus-run-session -- xvfb-run -a -s "-screen 0 1280x900x24 -nolisten tcp" \
         "$0" "$exe" --inside
@@ -76,70 +79,132 @@ press() {
 }
 
 # The private runtime folder keeps the bus sockets apart from any other session.
-mkdir -m 700 "$work/runtime" "$work/folder"
+mkdir -m 700 "$work/runtime"
+mkdir "$work/folder" "$work/home" "$work/config" "$work/bin"
 export XDG_RUNTIME_DIR=$work/runtime
 cp "$fixtures"/TAVRalpha.xml "$fixtures"/TAVRbeta.xml "$fixtures"/TAVRgamma.xml "$work/folder/"
+# The desktop's opener, as QDesktopServices finds it: it only notes the address.
+printf '#!/bin/sh\nprintf "%%s\\n" "$1" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
 
-"$launcher" --launch-immediately --a11y=1 >"$work/bus.log" 2>&1 &
-bus=$!
-for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null |
-        grep -q 'boolean true' && break
-    sleep 0.1
-done
+. "$here/a11y_bus.sh"
+start_a11y_bus "$work/bus.log"
+bus=$a11y_bus
 
 # Under LeakSanitizer: the system's D-Bus library keeps a buffer that it never frees.
 echo 'leak:libdbus-1.so' >"$work/suppressions"
 export LSAN_OPTIONS="suppressions=$work/suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" 2>"$work/stderr" &
+HOME=$work/home XDG_CONFIG_HOME=$work/config PATH="$work/bin:$PATH" \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$exe" 2>"$work/stderr" &
 pid=$!
 
 step='start-up'
 wid=$(timeout 15 xdotool search --sync --onlyvisible --pid "$pid" --name "^${title}\$" | head -n1)
 [ -n "$wid" ] || fail "no window titled '$title'"
-expect_table CmpBox 'Files'
+expect_table table:Comparison 'Files'
 
-step='"Folder"'
-before=$(xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null)
-press Folder
-dialog=
-for _ in $(seq 100); do
-    dialog=$(xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null |
-        grep -vxF "$before" | head -n1)
-    [ -n "$dialog" ] && break
-    sleep 0.1
+windows() {
+    xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null
+}
+
+# Presses the segment SEGMENT and answers its dialog with TEXT typed into the file-name field
+# and Return, or cancels it with Escape when TEXT is empty; returns once the dialog is gone.
+through_dialog() {
+    local segment=$1 text=$2 before dialog=
+    step="\"$segment\" ${text:+answered with $text}${text:-cancelled}"
+    before=$(windows)
+    press button:"$segment"
+    for _ in $(seq 100); do
+        dialog=$(windows | grep -vxF "$before" | head -n1)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || fail "no dialog after pressing \"$segment\""
+    # The dialog has the focus in its file-name field once it holds the keyboard focus.
+    xdotool windowfocus --sync "$dialog"
+    if [ -n "$text" ]; then
+        xdotool type --delay 5 "$text"
+        xdotool key Return
+    else
+        xdotool key Escape
+    fi
+    for _ in $(seq 100); do
+        windows | grep -qxF "$dialog" || return 0
+        sleep 0.1
+    done
+    fail "the dialog is still open after $step"
+}
+
+for segment in 'Single File' 'Multiple Files' 'Folder'; do
+    through_dialog "$segment" ''
+    expect_table table:Comparison 'Files'
+    expect_table table:Section 'Section'
 done
-[ -n "$dialog" ] || fail "no folder dialog after pressing \"Folder\""
-# The dialog has the focus in its file-name field once it holds the keyboard focus.
-xdotool windowfocus --sync "$dialog"
-xdotool type --delay 5 "$work/folder"
-xdotool key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null | grep -qxF "$dialog" || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --pid "$pid" --name '' 2>/dev/null | grep -qxF "$dialog" &&
-    fail "the folder dialog is still open after typing $work/folder and Return"
-expect_table CmpBox 'Files' 'alpha' 'beta' 'gamma'
-expect_table SectionBox 'Section' 'name' 'hull'
+
+through_dialog 'Single File' "$work/folder/TAVRalpha.xml"
+expect_table table:Comparison 'Files' 'alpha'
+expect_table table:Section 'Section' 'name' 'hull'
+
+through_dialog 'Multiple Files' "\"$work/folder/TAVRbeta.xml\" \"$work/folder/TAVRgamma.xml\""
+expect_table table:Comparison 'Files' 'alpha' 'beta' 'gamma'
+
+# The folder holds the same three: each is stored again in its place.
+through_dialog 'Folder' "$work/folder"
+expect_table table:Comparison 'Files' 'alpha' 'beta' 'gamma'
+expect_table table:Section 'Section' 'name' 'hull'
 
 step='selecting the section "hull"'
-press SectionBox 1 0
-expect_table CmpBox 'Files|deck|guns' 'alpha|3|4' 'beta|5|' 'gamma||'
+press table:Section 1 0
+expect_table table:Comparison 'Files|deck|guns' 'alpha|3|4' 'beta|5|' 'gamma||'
 
 step='"Remove File" on beta'
-press CmpBox 1 0
-read_window selected CmpBox 1 || fail "row beta of CmpBox not selected by a click"
-press PushButton2
-expect_table CmpBox 'Files|deck|guns' 'alpha|3|4' 'gamma||'
+press table:Comparison 1 0
+read_window selected table:Comparison 1 || fail "row beta of the comparison list not selected by a click"
+press button:"Remove File"
+expect_table table:Comparison 'Files|deck|guns' 'alpha|3|4' 'gamma||'
 
 step='"Clear"'
-press PushButton5
-expect_table CmpBox 'Files'
+press button:Clear
+expect_table table:Comparison 'Files'
 # The section list keeps its rows and its selection.
-expect_table SectionBox 'Section' 'name' 'hull'
-read_window selected SectionBox 1 || fail "SectionBox lost its selection after $step"
+expect_table table:Section 'Section' 'name' 'hull'
+read_window selected table:Section 1 || fail "the section list lost its selection after $step"
+
+step='the forum button'
+press button:'Umbrin Central Forum'
+for _ in $(seq 50); do
+    [ -s "$work/opened" ] && break
+    sleep 0.1
+done
+grep -Eqx 'http://[^/]+/community/forum/viewtopic\.php\?id=[0-9]+' "$work/opened" 2>/dev/null ||
+    fail "the forum button opened: $(cat "$work/opened" 2>/dev/null)"
+
+# Each control as "X Y WIDTH HEIGHT" on the screen, for a resize of dW x dH.
+controls=(table:Section button:Folder label:'Prefix to search:' text:'Prefix to search:'
+    button:'Remove File' button:Clear table:Comparison button:'Umbrin Central Forum')
+# What each does by its locks: its x and width change by dW times the first and third number,
+# its y and height by dH times the second and fourth.
+moves=('0 0 0 1' '0 1 0 0' '0 1 0 0' '0 1 0 0' '0 1 0 0' '0 1 0 0' '0 0 1 1' '0 1 1 0')
+step='making the window 100 wider and 50 taller'
+declare -A before
+for c in "${controls[@]}"; do
+    before[$c]=$(read_window extents "$c") || fail "no $c on screen"
+done
+read -r width height < <(xwininfo -id "$wid" | awk '/^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print w, h}')
+xdotool windowsize --sync "$wid" $((width + 100)) $((height + 50))
+for i in "${!controls[@]}"; do
+    c=${controls[$i]}
+    read -r x0 y0 w0 h0 <<<"${before[$c]}"
+    read -r dx dy dw dh <<<"${moves[$i]}"
+    wanted="$((x0 + 100 * dx)) $((y0 + 50 * dy)) $((w0 + 100 * dw)) $((h0 + 50 * dh))"
+    shown=
+    for _ in $(seq 30); do
+        shown=$(read_window extents "$c")
+        [ "$shown" = "$wanted" ] && break
+        sleep 0.1
+    done
+    [ "$shown" = "$wanted" ] || fail "$c is at $shown after $step, not $wanted (was ${before[$c]})"
+done
 
 step='ctrl+q'
 xdotool windowfocus --sync "$wid"
@@ -154,4 +219,7 @@ status=$?
 pid=
 [ "$status" = 0 ] || fail "exit status $status after ctrl+q"
 ! grep -q 'was not handled' "$work/stderr" || fail "unhandled exception: $(cat "$work/stderr")"
-echo "e2e_test: loaded a folder, showed the group section, removed a file, cleared, quit with 0"
+written=$(find "$work/home" "$work/config" -mindepth 1)
+[ -z "$written" ] || fail "the program wrote: $written"
+echo "e2e_test: three dialogs cancelled and answered, group section, remove, clear, forum," \
+    "resize by the locks, quit with 0, nothing written"

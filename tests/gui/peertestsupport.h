@@ -12,10 +12,10 @@
 
 namespace guitest {
 
-// The direct child of content whose accessible name is name, or nil.
+// The direct child of content whose object name (its control's name) is name, or nil.
 inline QWidget* WidgetNamed(QWidget* content, const QString& name) {
     for (QWidget* child : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->accessibleName() == name) return child;
+        if (child->objectName() == name) return child;
     }
     return nullptr;
 }

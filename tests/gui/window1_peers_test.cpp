@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,6 +16,8 @@
 
 #include "peertestsupport.h"
 #include "platform/qt/controlpeers.h"
+#include "platform/qt/windowpeer.h"
+#include "platform/ui/label.h"
 #include "platform/ui/window.h"
 #include "support/pluginentries.h"
 #include "support/recordingurlopener.h"
@@ -51,6 +55,17 @@ const Expected kControls[] = {
     {"PushButton5", "PushButton", {40, 499, 286, 22}, true, false, false, true, {40, 549, 286, 22}},
     {"PushButton2", "PushButton", {40, 465, 286, 22}, true, false, false, true, {40, 515, 286, 22}},
 };
+
+// A widget stands at its control's bounds; a label may be wider, to fit its text.
+void ExpectShownAt(const QWidget* shown, QRect bounds) {
+    if (qobject_cast<const QLabel*>(shown)) {
+        EXPECT_EQ(shown->pos(), bounds.topLeft());
+        EXPECT_EQ(shown->height(), bounds.height());
+        EXPECT_GE(shown->width(), bounds.width());
+    } else {
+        EXPECT_EQ(shown->geometry(), bounds);
+    }
+}
 
 // The real window with a peer for each of its controls, in a content widget of the window's
 // size, as the window peer makes them.
@@ -93,7 +108,7 @@ TEST_F(Window1PeersTest, EveryControlHasItsWidgetAtItsBounds) {
         EXPECT_EQ(control->LockBottom(), e.lockBottom);
         QWidget* shown = widget<QWidget>(e.name);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->geometry(), e.bounds);
+        ExpectShownAt(shown, e.bounds);
         EXPECT_TRUE(shown->isEnabled());
         EXPECT_TRUE(shown->isVisible());
     }
@@ -107,6 +122,149 @@ TEST_F(Window1PeersTest, EveryControlHasItsWidgetAtItsBounds) {
     for (const char* name : {"PushButton1", "PushButton5", "PushButton2"}) {
         EXPECT_EQ(widget<QPushButton>(name)->isDefault(), std::string(name) == "PushButton1");
     }
+}
+
+TEST_F(Window1PeersTest, EveryCaptionFitsItsWidgetAtThePlatformFont) {
+    int captions = 0;
+    for (QWidget* shown : content.findChildren<QWidget*>()) {
+        QString text;
+        int needed = 0;
+        if (auto* label = qobject_cast<QLabel*>(shown)) {
+            text = label->text();
+            needed = label->sizeHint().width();
+        } else if (auto* button = qobject_cast<QPushButton*>(shown)) {
+            text = button->text();
+            needed = button->sizeHint().width();
+        } else if (auto* box = qobject_cast<QGroupBox*>(shown)) {
+            text = box->title();
+            needed = box->minimumSizeHint().width();
+        } else {
+            continue;
+        }
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_LE(needed, shown->width());
+        ++captions;
+    }
+    EXPECT_GE(captions, 9);
+    // The label takes room beside it, never the field's.
+    EXPECT_LT(widget<QLabel>("Label1")->geometry().right(),
+              widget<QLineEdit>("TextField1")->geometry().left());
+    EXPECT_EQ(window->Label1()->Width(), 87);
+}
+
+TEST_F(Window1PeersTest, ControlsAreAnnouncedByWhatTheyShow) {
+    struct Announced {
+        const char* name;
+        QAccessible::Role role;
+        QString spoken;
+    };
+    const Announced cases[] = {
+        {"GroupBox1", QAccessible::Grouping, u"Section"_qs},
+        {"SectionBox", QAccessible::Table, u"Section"_qs},
+        {"TextField1", QAccessible::EditableText, u"Prefix to search:"_qs},
+        {"Label1", QAccessible::StaticText, u"Prefix to search:"_qs},
+        {"GroupBox2", QAccessible::Grouping, u"Comparison"_qs},
+        {"CmpBox", QAccessible::Table, u"Comparison"_qs},
+        {"PushButton1", QAccessible::Button, u"Umbrin Central Forum"_qs},
+        {"PushButton5", QAccessible::Button, u"Clear"_qs},
+        {"PushButton2", QAccessible::Button, u"Remove File"_qs},
+    };
+    for (const Announced& a : cases) {
+        SCOPED_TRACE(a.name);
+        QAccessibleInterface* shown =
+            QAccessible::queryAccessibleInterface(widget<QWidget>(a.name));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->role(), a.role);
+        EXPECT_EQ(shown->text(QAccessible::Name), a.spoken);
+    }
+    // The field is labelled by the label beside it.
+    QAccessibleInterface* field =
+        QAccessible::queryAccessibleInterface(widget<QLineEdit>("TextField1"));
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.first().first->object(), widget<QLabel>("Label1"));
+    // Each segment by its title.
+    std::vector<QString> segments;
+    for (auto* segment : widget<QWidget>("SegmentedControl1")->findChildren<QPushButton*>()) {
+        segments.push_back(QAccessible::queryAccessibleInterface(segment)->text(QAccessible::Name));
+    }
+    EXPECT_EQ(segments,
+              (std::vector<QString>{u"Single File"_qs, u"Multiple Files"_qs, u"Folder"_qs}));
+}
+
+// The window's own frame, as the event loop builds it at start, active and keyed.
+class Window1FrameTest : public Window1PeersTest {
+protected:
+    void SetUp() override {
+        qt::AttachWindowPeer(*window);
+        frame = qt::ContentWidgetOf(*window)->window();
+        QApplication::setActiveWindow(frame);
+        QApplication::processEvents();
+    }
+    void TearDown() override { window->SetPeer(nullptr); }
+    QWidget* named(const char* name) const {
+        return guitest::WidgetNamed(qt::ContentWidgetOf(*window), QString::fromUtf8(name));
+    }
+    QWidget* segment(int index) const {
+        return named("SegmentedControl1")->findChildren<QPushButton*>().value(index);
+    }
+    QWidget* frame = nullptr;
+};
+
+TEST_F(Window1FrameTest, TabVisitsEveryStopInTabIndexOrderAndFocusShowsOnEach) {
+    const std::vector<QWidget*> stops = {
+        named("SectionBox"),  segment(0),           segment(1),
+        segment(2),           named("TextField1"),  named("CmpBox"),
+        named("PushButton1"), named("PushButton5"), named("PushButton2")};
+    for (QWidget* stop : stops) ASSERT_NE(stop, nullptr);
+    // Lists with rows: Tab leaves them and selects nothing.
+    for (const auto& list : {window->SectionBox(), window->CmpBox()}) {
+        list->AddRow("first");
+        list->AddRow("second");
+    }
+    QApplication::processEvents();
+    stops.back()->setFocus();
+    for (size_t i = 0; i <= stops.size(); ++i) {
+        QWidget* stop = stops[i % stops.size()];
+        SCOPED_TRACE(i);
+        const QImage before = stop->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), stop);
+        EXPECT_NE(stop->grab().toImage(), before) << "no focus shown";
+    }
+    EXPECT_EQ(window->SectionBox()->ListIndex(), -1);
+    EXPECT_EQ(window->CmpBox()->ListIndex(), -1);
+    window->SectionBox()->DeleteAllRows();
+    window->CmpBox()->DeleteAllRows();
+}
+
+TEST_F(Window1FrameTest, ReturnAndEnterPressTheDefaultButtonUnlessTheFocusUsesThem) {
+    testsupport::ScopedRecordingUrlOpener urls;
+    testsupport::ScopedScriptedDialogs dialogs;
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        size_t forumPresses;
+    };
+    const Case cases[] = {
+        {"TextField1", Qt::Key_Return, 1}, {"CmpBox", Qt::Key_Enter, 1},
+        {"SectionBox", Qt::Key_Return, 1}, {"PushButton5", Qt::Key_Return, 1},
+        {"PushButton1", Qt::Key_Enter, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        named(c.focused)->setFocus();
+        const size_t before = urls->Opened().size();
+        QTest::keyClick(named(c.focused), c.key,
+                        c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        EXPECT_EQ(urls->Opened().size() - before, c.forumPresses);
+    }
+    // Space stays the focused button's own.
+    named("PushButton5")->setFocus();
+    const size_t before = urls->Opened().size();
+    QTest::keyClick(named("PushButton5"), Qt::Key_Space);
+    EXPECT_EQ(urls->Opened().size(), before);
+    EXPECT_TRUE(dialogs->Requests().empty());
 }
 
 TEST_F(Window1PeersTest, BothListsShowOneHeadedColumnAndNoRows) {
@@ -176,12 +334,12 @@ TEST_F(Window1PeersTest, GrowingTheWindowMovesAndStretchesTheWidgets) {
     window->SetSize(width + 100, height + 50);
     for (const Expected& e : kControls) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.afterGrowing);
+        ExpectShownAt(widget<QWidget>(e.name), e.afterGrowing);
     }
     window->SetSize(width, height);
     for (const Expected& e : kControls) {
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(widget<QWidget>(e.name)->geometry(), e.bounds);
+        ExpectShownAt(widget<QWidget>(e.name), e.bounds);
     }
 }
 

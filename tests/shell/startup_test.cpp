@@ -213,7 +213,8 @@ TEST_F(StartupTest, AnExceptionEscapingStartUpIsReportedOnceAndTheRunStillEnds) 
     // The framework holds a window under Window1's class name before the run.
     std::make_shared<ImpostorWindow>()->Constructor();
 
-    EXPECT_EQ(ProcessMain(), 0);
+    // A failure, reported as one.
+    EXPECT_EQ(ProcessMain(), 1);
 
     ASSERT_EQ(g_log.size(), 3u) << testing::PrintToString(g_log);
     EXPECT_EQ(g_log[0],
@@ -228,7 +229,7 @@ TEST_F(StartupTest, AnExceptionEscapingStartUpIsReportedOnceAndTheRunStillEnds) 
 TEST_F(StartupTest, AnExceptionEscapingTheEventLoopIsReportedOnceAndTheRunStillEnds) {
     m_loop->whileRunning = [] { throw IOException(5, "the loop failed"); };
 
-    EXPECT_EQ(ProcessMain(), 0);
+    EXPECT_EQ(ProcessMain(), 1);
 
     ASSERT_EQ(g_log.size(), 4u) << testing::PrintToString(g_log);
     EXPECT_EQ(g_log[1], "event loop: entries filled, file type held, app held, window held");

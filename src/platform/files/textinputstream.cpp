@@ -1,12 +1,12 @@
 #include "platform/files/textinputstream.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
+#include "platform/files/regularfile.h"
 #include "platform/runtime/exceptions.h"
 #include "platform/runtime/nil.h"
 
@@ -19,33 +19,13 @@ namespace {
     throw IOException(error, "cannot open \"" + file.NativePath() + "\": " + std::strerror(error));
 }
 
-// The error for something that is not a regular file.
-int NotRegularError(mode_t mode) { return S_ISDIR(mode) ? EISDIR : EINVAL; }
-
 }  // namespace
 
 std::shared_ptr<TextInputStream> TextInputStream::Open(const std::shared_ptr<FolderItem>& file) {
     const FolderItem& item = Deref(file);
-    const char* path = item.NativePath().c_str();
-    // Look before opening: opening a named pipe or a device could block or have effects.
-    struct stat info;
-    if (::stat(path, &info) != 0) Fail(item, errno);
-    if (!S_ISREG(info.st_mode)) Fail(item, NotRegularError(info.st_mode));
-
-    int fd;
-    do {
-        fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) Fail(item, errno);
-    // The path may have been replaced between stat and open; O_NONBLOCK kept that open from
-    // waiting, and this check refuses what was opened.
-    int error = ::fstat(fd, &info) != 0 ? errno : 0;
-    if (error == 0 && !S_ISREG(info.st_mode)) error = NotRegularError(info.st_mode);
-    if (error != 0) {
-        ::close(fd);
-        Fail(item, error);
-    }
-    return std::make_shared<TextInputStream>(fd);
+    RegularFile opened(item.NativePath());
+    if (opened.Error() != 0) Fail(item, opened.Error());
+    return std::make_shared<TextInputStream>(opened.Release());
 }
 
 TextInputStream::TextInputStream(int fd) : m_fd(fd) {}

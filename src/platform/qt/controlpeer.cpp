@@ -6,7 +6,6 @@ namespace platform::qt {
 
 ControlPeer::ControlPeer(RectControl& control, QWidget* widget)
     : m_control(control), m_widget(widget) {
-    widget->setAccessibleName(QString::fromStdString(control.Name()));
     widget->setObjectName(QString::fromStdString(control.Name()));
 }
 
@@ -20,7 +19,6 @@ void ControlPeer::Changed(Change what, int row, int column) {
         case Change::Settings:
             m_widget->setEnabled(m_control.Enabled());
             m_widget->setVisible(m_control.Visible());
-            m_widget->setAccessibleName(QString::fromStdString(m_control.Name()));
             break;
         default:
             break;

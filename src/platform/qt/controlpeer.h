@@ -10,7 +10,8 @@
 namespace platform::qt {
 
 // What every control peer does: the widget follows the control's bounds, Enabled and Visible,
-// and bears the control's name as its accessible name. A peer is owned by its control; the widget
+// and bears the control's name as its object name. Its accessible name is Qt's: a caption, a
+// title, or the label that names it. A peer is owned by its control; the widget
 // is owned by the window's content widget, and either may go first.
 class ControlPeer : public Peer {
 public:

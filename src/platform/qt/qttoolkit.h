@@ -15,7 +15,8 @@ class QtToolkit : public Toolkit {
 public:
     QtToolkit();
     ~QtToolkit() override;
-    // Makes the QApplication; nothing when one exists already (a test's own).
+    // Makes the QApplication; nothing when one exists already (a test's own). Either way Qt's
+    // own settings are never written from then on.
     void Start(const std::string& programName) override;
     // Deletes the windows still open, then the QApplication this toolkit made.
     void Stop() override;

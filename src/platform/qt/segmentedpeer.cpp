@@ -43,7 +43,6 @@ private:
             const auto item = items->Item(index);
             const QString title = QString::fromStdString(item->Title());
             auto* segment = new QPushButton(title, m_widget);
-            segment->setAccessibleName(title);
             segment->setAutoDefault(false);
             segment->setGeometry(left, 0, item->Width(), m_segmented.Height());
             segment->show();

@@ -1,18 +1,28 @@
 #include "platform/qt/windowpeer.h"
 
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/qt/controlpeers.h"
 #include "platform/qt/frameworkcall.h"
 #include "platform/qt/qtmenus.h"
+#include "platform/qt/taborder.h"
 #include "platform/runtime/eventloop.h"
 #include "platform/ui/application.h"
 #include "platform/ui/groupbox.h"
@@ -40,6 +50,22 @@ public:
     }
 
 protected:
+    // Return and Enter that the focused control leaves alone press the default button, as in a
+    // dialog.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            for (auto* button : findChildren<QPushButton*>()) {
+                if (button->isDefault() && button->isVisible()) {
+                    if (button->isEnabled()) button->click();
+                    return;
+                }
+            }
+        }
+        QWidget::keyPressEvent(event);
+    }
+
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         m_resized(event->size());
@@ -51,11 +77,29 @@ private:
 };
 
 // The top-level frame. Closing it quits the application unless the application object turned
-// AutoQuit off.
-class Frame : public QMainWindow {
+// AutoQuit off; so does its native window destroyed by another client of the display, which
+// leaves nothing to close.
+class Frame : public QMainWindow, public QAbstractNativeEventFilter {
+public:
+    Frame() { QCoreApplication::instance()->installNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (internalWinId() != 0 && destroyed->window == internalWinId()) quitAsClosed();
+        return false;
+    }
+
 protected:
     void closeEvent(QCloseEvent* event) override {
         QMainWindow::closeEvent(event);
+        quitAsClosed();
+    }
+
+private:
+    static void quitAsClosed() {
         auto app = RuntimeAppObject();
         if (!app || app->AutoQuit()) CurrentEventLoop().Quit();
     }
@@ -105,11 +149,14 @@ private:
         // Controls are flat children of the content in window coordinates; a group box lies
         // below the controls drawn over it.
         std::vector<QWidget*> groupBoxes;
+        std::vector<std::pair<const RectControl*, QWidget*>> widgets;
         for (const auto& control : m_window.Controls()) {
             QWidget* widget = CreateControlPeer(*control, m_content);
             if (widget && dynamic_cast<GroupBox*>(control.get())) groupBoxes.push_back(widget);
+            widgets.emplace_back(control.get(), widget);
         }
         for (QWidget* widget : groupBoxes) widget->lower();
+        ChainTabOrder(widgets);
     }
 
     void ShowMenuBar() {

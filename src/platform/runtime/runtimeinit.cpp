@@ -13,6 +13,11 @@ std::string& ProgramName() {
     return name;
 }
 
+bool& EndedByQuit() {
+    static bool ended = false;
+    return ended;
+}
+
 }  // namespace
 
 void RuntimeRecordProcessArguments(int argc, char** argv) {
@@ -21,13 +26,21 @@ void RuntimeRecordProcessArguments(int argc, char** argv) {
 
 std::string RuntimeProgramName() { return ProgramName().empty() ? "quorvane" : ProgramName(); }
 
-void RuntimeInit() { ObjectClass(); }
+void RuntimeInit() {
+    EndedByQuit() = false;
+    ObjectClass();
+}
 
 void RunFrameworkInitialization(const Delegate::Method& startup) {
     CurrentToolkit().Start(RuntimeProgramName());
     startup(nullptr, {});
 }
 
-void RuntimeRun() { CurrentEventLoop().Run(); }
+void RuntimeRun() {
+    CurrentEventLoop().Run();
+    EndedByQuit() = true;
+}
+
+bool RuntimeEndedByQuit() { return EndedByQuit(); }
 
 }  // namespace platform

@@ -22,5 +22,8 @@ void RunFrameworkInitialization(const Delegate::Method& startup);
 
 // Runs the installed event loop until the application quits (_RuntimeRun).
 void RuntimeRun();
+// Whether the run's event loop returned after a quit; false from RuntimeInit until then, so
+// also after an exception that ended start-up or the loop.
+bool RuntimeEndedByQuit();
 
 }  // namespace platform

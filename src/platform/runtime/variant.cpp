@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/text/keyedhash.h"
 
 namespace platform {
 
@@ -38,6 +39,9 @@ size_t Variant::Hash() const {
             size_t kind = m_value.index() * 0x9E3779B97F4A7C15ull;
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return kind;
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                // Texts are the keys that come from outside (file names): a keyed hash.
+                return kind ^ KeyedHash(v);
             } else {
                 return kind ^ std::hash<T>{}(v);
             }

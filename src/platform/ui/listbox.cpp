@@ -82,9 +82,14 @@ std::string Listbox::List(int32_t row) const { return Cell(row, 0); }
 std::string Listbox::Cell(int32_t row, int32_t column) const {
     CheckRow(row);
     if (column < 0) throw RuntimeException("list box column " + std::to_string(column));
+    return CellText(row, column);
+}
+
+const std::string& Listbox::CellText(int32_t row, int32_t column) const noexcept {
+    static const std::string kEmpty;
+    if (row < 0 || row >= ListCount() || column < 0) return kEmpty;
     const auto& cells = m_rows[static_cast<size_t>(row)];
-    return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)]
-                                                      : std::string();
+    return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : kEmpty;
 }
 
 void Listbox::SetCell(int32_t row, int32_t column, const std::string& text) {

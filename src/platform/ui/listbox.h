@@ -27,6 +27,9 @@ public:
     // The text of a cell, empty when never written; raises RuntimeException when row is outside
     // the list or column is negative.
     std::string Cell(int32_t row, int32_t column) const;
+    // The text of a cell without a copy, for a peer that reads many: empty when never written
+    // or when row or column lies outside the list.
+    const std::string& CellText(int32_t row, int32_t column) const noexcept;
     // Writes a cell, also at or beyond the column count; raises RuntimeException as Cell does.
     void SetCell(int32_t row, int32_t column, const std::string& text);
     // The number of cells held in `row`, written ones beyond the column count included; raises

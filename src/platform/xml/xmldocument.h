@@ -20,7 +20,7 @@ public:
     // Replaces the content by the parsed text; raises XmlException (with expat's message, line
     // and column) when the text does not parse, and the document then stays as it was.
     void LoadXml(std::string_view text);
-    // Makes a parsed tree the document's content; tree is never nil.
+    // Makes a parsed tree (never nil) the document's content.
     void LoadTree(std::shared_ptr<const XmlTree> tree);
     // The root element, or nil when the document is empty.
     XmlElement DocumentElement() const;

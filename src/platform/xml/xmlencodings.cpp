@@ -1,53 +1,88 @@
 #include "platform/xml/xmlencodings.h"
 
-#include <array>
-#include <cstdint>
-#include <string_view>
+#include <iconv.h>
 
-#include "platform/text/text.h"
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <string>
 
 namespace platform {
 
 namespace {
 
-// Code points of windows-1252's bytes 0x80 to 0x9F; its other bytes are ISO-8859-1's. The five
-// unassigned bytes map to the C1 controls of the same value, as browsers decode them.
-constexpr std::array<uint16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// expat's map: the code point of each byte, -1 for a byte that is no character.
+using ByteMap = std::array<int, 256>;
 
-// The bytes where ISO-8859-15 differs from ISO-8859-1.
-struct ByteOverride {
-    uint8_t byte;
-    uint16_t codePoint;
-};
-constexpr std::array<ByteOverride, 8> kLatin9Overrides = {{{0xA4, 0x20AC},
-                                                           {0xA6, 0x0160},
-                                                           {0xA8, 0x0161},
-                                                           {0xB4, 0x017D},
-                                                           {0xB8, 0x017E},
-                                                           {0xBC, 0x0152},
-                                                           {0xBD, 0x0153},
-                                                           {0xBE, 0x0178}}};
+// The map of a single-byte encoding as iconv decodes it; nothing when iconv does not know the
+// name, or when some byte begins a longer sequence or decodes to more than one character.
+std::optional<ByteMap> MapFromIconv(const std::string& name) {
+    iconv_t cd = ::iconv_open("UTF-32LE", name.c_str());
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    ByteMap map;
+    bool singleByte = true;
+    for (int byte = 0; byte < 256 && singleByte; ++byte) {
+        ::iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        char in = static_cast<char>(byte);
+        char* inPtr = &in;
+        size_t inLeft = 1;
+        uint8_t out[8];
+        char* outPtr = reinterpret_cast<char*>(out);
+        size_t outLeft = sizeof out;
+        size_t result = ::iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+        if (result == static_cast<size_t>(-1) && errno == EILSEQ) {
+            map[byte] = -1;
+            continue;
+        }
+        // Some decoders (windows-1255, windows-1258) hold a character back in case a combining
+        // mark follows; this hands it out.
+        if (result != static_cast<size_t>(-1)) {
+            result = ::iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
+        }
+        // EINVAL: the byte begins a sequence; E2BIG: it is more than one character.
+        if (result == static_cast<size_t>(-1) || sizeof out - outLeft != 4) {
+            singleByte = false;
+            break;
+        }
+        map[byte] = static_cast<int>(out[0] | out[1] << 8 | out[2] << 16 | uint32_t{out[3]} << 24);
+    }
+    ::iconv_close(cd);
+    if (!singleByte) return std::nullopt;
+    return map;
+}
+
+// The map of each name asked for, made once: a document that names an encoding is usually one
+// of many in that encoding.
+std::optional<ByteMap> CachedMap(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, std::optional<ByteMap>> maps;
+    {
+        std::lock_guard lock(mutex);
+        auto found = maps.find(name);
+        if (found != maps.end()) return found->second;
+    }
+    std::optional<ByteMap> map = MapFromIconv(name);
+    std::lock_guard lock(mutex);
+    // Only the maps made are kept, so names made up by files do not fill the cache.
+    if (map) maps.emplace(name, map);
+    return map;
+}
 
 }  // namespace
 
 int XMLCALL SingleByteEncodingHandler(void*, const XML_Char* name, XML_Encoding* info) {
-    std::string_view encoding(name);
-    bool windows1252 = SameIgnoringAsciiCase(encoding, "windows-1252") ||
-                       SameIgnoringAsciiCase(encoding, "cp1252");
-    bool latin9 = SameIgnoringAsciiCase(encoding, "ISO-8859-15");
-    if (!windows1252 && !latin9) return XML_STATUS_ERROR;
-
-    for (int byte = 0; byte < 256; ++byte) info->map[byte] = byte;
-    if (windows1252) {
-        for (size_t i = 0; i < kWindows1252High.size(); ++i) {
-            info->map[0x80 + i] = kWindows1252High[i];
-        }
-    } else {
-        for (const auto& o : kLatin9Overrides) info->map[o.byte] = o.codePoint;
+    std::optional<ByteMap> map;
+    try {
+        map = CachedMap(name);
+    } catch (const std::bad_alloc&) {
+        return XML_STATUS_ERROR;  // this document does not parse
     }
+    if (!map) return XML_STATUS_ERROR;
+    for (int byte = 0; byte < 256; ++byte) info->map[byte] = (*map)[byte];
     // Every byte is one character, so expat needs no conversion function.
     info->data = nullptr;
     info->convert = nullptr;

@@ -5,12 +5,17 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <cstdint>
+#include <cstring>
+#include <exception>
 #include <limits>
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/exceptions.h"
+#include "platform/text/keyedhash.h"
+#include "platform/text/text.h"
 #include "platform/xml/xmlencodings.h"
 
 namespace platform {
@@ -24,9 +29,16 @@ constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
 constexpr float kMaximumAmplification = 100.0f;
 constexpr unsigned long long kAmplificationThreshold = 8ull << 20;
 
-// expat copies each buffer it is given into its own, so a large text goes in chunks of this
-// size (which also keeps each length within expat's int).
-constexpr size_t kChunkSize = size_t{1} << 20;
+// What one document may build, against its input's size. Without entities a node takes at
+// least two bytes of input, and a text at most one and a half times its bytes once decoded to
+// UTF-8 (three for two in UTF-16); entities within expat's limit may still expand each reference
+// a hundredfold into nodes, so the tree is held to these multiples plus a constant that leaves
+// room for the entities real files use: at 16 bytes a node and 4 a child slot, a tree of at most
+// 24 bytes per input byte plus 36 MiB. Past either, the document does not load.
+constexpr uint64_t kNodesPerInputByte = 1;
+constexpr uint64_t kNodeAllowance = uint64_t{1} << 20;
+constexpr uint64_t kTextBytesPerInputByte = 4;
+constexpr uint64_t kTextAllowance = uint64_t{16} << 20;
 
 // The element names seen so far, as spans of the pool: an open-addressing table, so that
 // looking up the name of each element allocates nothing.
@@ -38,7 +50,7 @@ public:
                                          Append append) {
         if ((m_used + 1) * 2 > m_slots.size()) Grow(pool);
         size_t mask = m_slots.size() - 1;
-        for (size_t i = Hash(name) & mask;; i = (i + 1) & mask) {
+        for (size_t i = KeyedHash(name) & mask;; i = (i + 1) & mask) {
             Span& slot = m_slots[i];
             if (slot.length == 0) {
                 slot = {static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
@@ -58,20 +70,13 @@ private:
         uint32_t length = 0;  // 0 marks a free slot: element names are never empty
     };
 
-    // FNV-1a: names are short, so a simple byte hash is the fastest.
-    static size_t Hash(std::string_view name) {
-        size_t hash = 14695981039346656037ull;
-        for (unsigned char c : name) hash = (hash ^ c) * 1099511628211ull;
-        return hash;
-    }
-
     void Grow(const std::string& pool) {
         std::vector<Span> old = std::move(m_slots);
         m_slots.assign(std::max<size_t>(64, old.size() * 2), Span{});
         size_t mask = m_slots.size() - 1;
         for (const Span& span : old) {
             if (span.length == 0) continue;
-            size_t i = Hash(std::string_view(pool).substr(span.offset, span.length)) & mask;
+            size_t i = KeyedHash(std::string_view(pool).substr(span.offset, span.length)) & mask;
             while (m_slots[i].length != 0) i = (i + 1) & mask;
             m_slots[i] = span;
         }
@@ -81,42 +86,53 @@ private:
     size_t m_used = 0;
 };
 
-// The number of bytes c in text. The fixed-size inner loop lets the compiler compare a block
-// at a time; std::count goes byte by byte.
-size_t CountByte(std::string_view text, char c) {
-    size_t count = 0;
-    size_t i = 0;
-    for (; i + 64 <= text.size(); i += 64) {
-        unsigned block = 0;
-        for (size_t j = 0; j < 64; ++j) block += text[i + j] == c;
-        count += block;
-    }
-    for (; i < text.size(); ++i) count += text[i] == c;
-    return count;
-}
-
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; });
 }
 
-// Builds the tree from expat's events, with an explicit stack of open elements.
+bool StartsWithIgnoringAsciiCase(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() &&
+           SameIgnoringAsciiCase(text.substr(0, start.size()), start);
+}
+
+// A size far past anything the tree can index, so that the multiples above cannot overflow.
+uint64_t Clamped(uint64_t inputBytes) { return std::min<uint64_t>(inputBytes, uint64_t{1} << 40); }
+
+// Builds the tree from expat's events, with an explicit stack of open elements. The handlers
+// run inside expat, which is C: nothing may be thrown through it, so a failure stops the
+// parser and is raised once expat has returned.
 class TreeBuilder {
 public:
-    explicit TreeBuilder(XML_Parser parser) : m_parser(parser) {
+    TreeBuilder(XML_Parser parser, uint64_t inputBytes)
+        : m_parser(parser),
+          m_maxNodes(std::min<uint64_t>(kNodesPerInputByte * Clamped(inputBytes) + kNodeAllowance,
+                                        kNoParent - 1)),
+          m_maxPool(
+              std::min<uint64_t>(kTextBytesPerInputByte * Clamped(inputBytes) + kTextAllowance,
+                                 XmlTree::kMaxPoolSize)) {
         XML_SetUserData(parser, this);
         XML_SetElementHandler(parser, &TreeBuilder::OnStart, &TreeBuilder::OnEnd);
         XML_SetCharacterDataHandler(parser, &TreeBuilder::OnText);
+        XML_SetXmlDeclHandler(parser, &TreeBuilder::OnDeclaration);
     }
 
-    bool TooLarge() const { return m_tooLarge; }
+    bool Failed() const { return m_failure || m_exception; }
 
-    // Makes room up front for about this many nodes and text bytes, so that a large document
-    // is not copied again and again while it grows. Room that is never written costs address
-    // space only: its pages are never made resident.
-    void Reserve(size_t nodes, size_t textBytes) {
-        m_tree.nodes.reserve(nodes);
-        m_tree.pool.reserve(textBytes);
+    // Notes the first bytes of the input, where a byte-order mark stands.
+    void See(const char* bytes, size_t length) {
+        if (length == 0) return;
+        size_t take = std::min(length, sizeof m_start - m_startLength);
+        std::memcpy(m_start + m_startLength, bytes, take);
+        m_startLength += take;
+    }
+
+    // Raises the failure that stopped the parser, if one did; else expat's own error.
+    [[noreturn]] void Fail() const {
+        if (m_exception) std::rethrow_exception(m_exception);
+        const char* message = m_failure ? m_failure : XML_ErrorString(XML_GetErrorCode(m_parser));
+        throw XmlException(message, static_cast<long>(XML_GetCurrentLineNumber(m_parser)),
+                           static_cast<long>(XML_GetCurrentColumnNumber(m_parser)));
     }
 
     // Lays out the children of every node and hands over the finished tree.
@@ -137,34 +153,67 @@ public:
             auto& run = nodes[parent];
             m_tree.children[run.firstChildSlot + run.childCount++] = i;
         }
-        // The reserve was an estimate; a copy is worth it only when much of it went unused.
+        // The node list grew by doubling; a copy is worth it only when much of it is unused.
         if (nodes.capacity() - nodes.size() > nodes.size() / 8) nodes.shrink_to_fit();
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
 
 private:
-    static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**) {
+    // Runs one handler's work; a failure stops the parser and is kept for Fail.
+    template <class Work>
+    static void Guarded(void* data, Work work) {
         auto& self = *static_cast<TreeBuilder*>(data);
-        self.FlushText(true);
-        auto [offset, length] = self.Intern(name);
-        uint32_t index = self.AppendNode(XmlTree::NodeType::Element, offset, length);
-        self.m_open.push_back(index);
+        if (self.m_failure || self.m_exception) return;
+        try {
+            work(self);
+        } catch (const Bound&) {
+            self.Stop("the document is too large for its file");
+        } catch (const std::bad_alloc&) {
+            self.Stop(std::current_exception());
+        } catch (const std::length_error&) {
+            self.Stop(std::current_exception());
+        }
+    }
+
+    static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char**) {
+        Guarded(data, [name](TreeBuilder& self) {
+            self.FlushText(true);
+            auto [offset, length] = self.Intern(name);
+            uint32_t index = self.AppendNode(XmlTree::NodeType::Element, offset, length);
+            self.m_open.push_back(index);
+        });
     }
 
     static void XMLCALL OnEnd(void* data, const XML_Char*) {
-        auto& self = *static_cast<TreeBuilder*>(data);
-        self.FlushText(false);
-        self.m_open.pop_back();
+        Guarded(data, [](TreeBuilder& self) {
+            self.FlushText(false);
+            self.m_open.pop_back();
+        });
     }
 
     // Adjacent pieces of text (CDATA and text beside comments included) join into one node.
     static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
+        Guarded(data, [text, length](TreeBuilder& self) {
+            if (!self.m_inText) {
+                self.m_inText = true;
+                self.m_textStart = self.m_tree.pool.size();
+            }
+            self.AppendToPool(std::string_view(text, static_cast<size_t>(length)));
+        });
+    }
+
+    // A byte-order mark names the encoding; a declaration that names another is a fatal error.
+    static void XMLCALL OnDeclaration(void* data, const XML_Char*, const XML_Char* encoding, int) {
         auto& self = *static_cast<TreeBuilder*>(data);
-        if (!self.m_inText) {
-            self.m_inText = true;
-            self.m_textStart = self.m_tree.pool.size();
+        if (!encoding) return;
+        std::string_view start(self.m_start, self.m_startLength);
+        std::string_view declared(encoding);
+        bool utf8 = start.starts_with("\xEF\xBB\xBF");
+        bool utf16 = start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF");
+        if ((utf8 && !SameIgnoringAsciiCase(declared, "UTF-8")) ||
+            (utf16 && !StartsWithIgnoringAsciiCase(declared, "UTF-16"))) {
+            self.Stop("the byte-order mark contradicts the declared encoding");
         }
-        self.AppendToPool(std::string_view(text, static_cast<size_t>(length)));
     }
 
     // Ends the pending text run, which is the tail of the pool. White space beside an element
@@ -189,37 +238,49 @@ private:
     }
 
     uint32_t AppendNode(XmlTree::NodeType type, uint32_t offset, uint32_t length) {
+        if (m_tree.nodes.size() >= m_maxNodes) TooLarge();
         uint32_t index = static_cast<uint32_t>(m_tree.nodes.size());
         uint32_t parent = m_open.empty() ? kNoParent : m_open.back();
+        // Until Finish lays out the children, firstChildSlot holds the node's parent.
+        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, parent, 0});
         if (parent != kNoParent) {
             ++m_tree.nodes[parent].childCount;
             ++m_childSlots;
         }
-        // Until Finish lays out the children, firstChildSlot holds the node's parent.
-        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, parent, 0});
         return index;
     }
 
-    // Offsets into the pool are 31-bit; a document beyond that stops the parse.
     void AppendToPool(std::string_view text) {
-        if (m_tree.pool.size() + text.size() > XmlTree::kMaxPoolSize) Abort();
-        if (m_tooLarge) return;
+        if (m_tree.pool.size() + text.size() > m_maxPool) TooLarge();
         m_tree.pool += text;
     }
 
-    void Abort() {
-        if (!m_tooLarge) XML_StopParser(m_parser, XML_FALSE);
-        m_tooLarge = true;
+    // Past a bound: thrown to Guarded, which stops the parser.
+    [[noreturn]] static void TooLarge() { throw Bound(); }
+    struct Bound {};
+
+    void Stop(const char* failure) {
+        m_failure = failure;
+        XML_StopParser(m_parser, XML_FALSE);
+    }
+    void Stop(std::exception_ptr exception) {
+        m_exception = exception;
+        XML_StopParser(m_parser, XML_FALSE);
     }
 
     XML_Parser m_parser;
+    const uint64_t m_maxNodes;
+    const uint64_t m_maxPool;
     XmlTree m_tree;
     std::vector<uint32_t> m_open;  // open elements, innermost last
     size_t m_childSlots = 0;       // the nodes that have a parent
     NameTable m_names;
     size_t m_textStart = 0;
     bool m_inText = false;
-    bool m_tooLarge = false;
+    char m_start[3] = {};
+    size_t m_startLength = 0;
+    const char* m_failure = nullptr;  // a bound passed or an encoding conflict
+    std::exception_ptr m_exception;   // out of memory in a handler
 };
 
 struct ParserFree {
@@ -228,35 +289,60 @@ struct ParserFree {
 
 }  // namespace
 
-std::shared_ptr<const XmlTree> ParseXmlTree(std::string_view text) {
-    std::unique_ptr<XML_ParserStruct, ParserFree> parser(XML_ParserCreate(nullptr));
-    if (!parser) throw RuntimeException("out of memory creating the XML parser");
-    XML_Parser p = parser.get();
+struct XmlTreeParser::State {
+    std::unique_ptr<XML_ParserStruct, ParserFree> parser;
+    std::unique_ptr<TreeBuilder> builder;
+    char* buffer = nullptr;
+};
+
+XmlTreeParser::XmlTreeParser(uint64_t inputBytes) : m_state(std::make_unique<State>()) {
+    m_state->parser.reset(XML_ParserCreate(nullptr));
+    if (!m_state->parser) throw std::bad_alloc();
+    XML_Parser p = m_state->parser.get();
     // No external entity or DTD is ever read: no external-entity handler is set, and
     // parameter entities are never parsed.
     XML_SetParamEntityParsing(p, XML_PARAM_ENTITY_PARSING_NEVER);
     XML_SetBillionLaughsAttackProtectionMaximumAmplification(p, kMaximumAmplification);
     XML_SetBillionLaughsAttackProtectionActivationThreshold(p, kAmplificationThreshold);
+    // A long token (comment, attribute value) is scanned again only once its buffer has
+    // doubled, so parsing stays linear in the input.
+    XML_SetReparseDeferralEnabled(p, XML_TRUE);
     XML_SetUnknownEncodingHandler(p, &SingleByteEncodingHandler, nullptr);
-    TreeBuilder builder(p);
-    // Every element starts at a '<' and every text node ends at one, so in a usual document
-    // the count of '<' is close to the number of nodes; names and texts take no more bytes than
-    // the text unless entities expand or the encoding changes.
-    builder.Reserve(CountByte(text, '<') + 1, text.size());
+    m_state->builder = std::make_unique<TreeBuilder>(p, inputBytes);
+}
 
+XmlTreeParser::~XmlTreeParser() = default;
+
+char* XmlTreeParser::Buffer(size_t length) {
+    if (length > kPieceSize) throw std::length_error("XmlTreeParser: piece too long");
+    void* buffer = XML_GetBuffer(m_state->parser.get(), static_cast<int>(length));
+    if (!buffer) m_state->builder->Fail();
+    m_state->buffer = static_cast<char*>(buffer);
+    return m_state->buffer;
+}
+
+void XmlTreeParser::Parse(size_t length, bool last) {
+    XML_Parser p = m_state->parser.get();
+    TreeBuilder& builder = *m_state->builder;
+    builder.See(m_state->buffer, length);
+    // An empty last piece ends the input; expat may have no buffer yet to take it.
+    XML_Status status = length == 0 ? XML_Parse(p, nullptr, 0, last)
+                                    : XML_ParseBuffer(p, static_cast<int>(length), last);
+    if (status != XML_STATUS_OK || builder.Failed()) builder.Fail();
+}
+
+std::shared_ptr<const XmlTree> XmlTreeParser::Finish() { return m_state->builder->Finish(); }
+
+std::shared_ptr<const XmlTree> ParseXmlTree(std::string_view text) {
+    XmlTreeParser parser(text.size());
     size_t offset = 0;
     do {
-        size_t length = std::min(text.size() - offset, kChunkSize);
-        bool last = offset + length == text.size();
-        if (XML_Parse(p, text.data() + offset, static_cast<int>(length), last) != XML_STATUS_OK) {
-            std::string message =
-                builder.TooLarge() ? "document too large" : XML_ErrorString(XML_GetErrorCode(p));
-            throw XmlException(message, static_cast<long>(XML_GetCurrentLineNumber(p)),
-                               static_cast<long>(XML_GetCurrentColumnNumber(p)));
-        }
+        size_t length = std::min(text.size() - offset, XmlTreeParser::kPieceSize);
+        if (length > 0) std::memcpy(parser.Buffer(length), text.data() + offset, length);
         offset += length;
+        parser.Parse(length, offset == text.size());
     } while (offset < text.size());
-    return builder.Finish();
+    return parser.Finish();
 }
 
 }  // namespace platform

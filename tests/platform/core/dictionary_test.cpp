@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/runtime/exceptions.h"
+#include "support/craftednames.h"
 
 namespace {
 
@@ -130,6 +132,30 @@ TEST(Dictionary, ConstructorTakesPairsInOrder) {
                    std::make_shared<Pair>("x", "3")});
     ExpectEntries(d, {"x", "y"}, {"3", "2"});
     EXPECT_THROW(d.Constructor({nullptr}), NilObjectException);
+}
+
+// Keys crafted to share one std::hash value cost what any keys do, in storing, finding and the
+// renumbering after a removal; order and replace-in-place hold as for any keys. The bound is one
+// that only a table of colliding keys crosses.
+TEST(Dictionary, KeysCraftedToCollideStayCheap) {
+    const Strings keys = testsupport::KeysCollidingUnderStdHash(32768);
+    const auto start = std::chrono::steady_clock::now();
+    Dictionary d;
+    for (size_t i = 0; i < keys.size(); ++i) d.SetValue(keys[i], static_cast<int32_t>(i));
+    d.SetValue(keys[5], "again");
+    // Eight of the first nine go, all but the replaced one; each removal renumbers the rest.
+    for (int i = 0; i < 8; ++i) d.Remove(keys[i == 5 ? 8 : i]);
+    size_t misplaced = 0;
+    for (size_t i = 9; i < keys.size(); ++i) {
+        misplaced += d.Value(keys[i]).IntegerValue() != static_cast<int32_t>(i);
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(seconds, 10);
+    EXPECT_EQ(misplaced, 0u);
+    EXPECT_EQ(d.Count(), 32768 - 8);
+    EXPECT_EQ(VariantToString((*d.Keys())[0]), keys[5]);
+    EXPECT_EQ(VariantToString(d.Value(keys[5])), "again");
 }
 
 TEST(Dictionary, ClassTableMakesEmptyDictionaries) {

@@ -9,11 +9,14 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/files/folderitem.h"
 #include "platform/files/textinputstream.h"
+#include "platform/files/xmlfileread.h"
 #include "platform/runtime/exceptions.h"
 
 namespace {
@@ -175,6 +178,67 @@ TEST_F(FilesTest, ReadErrorRaisesIOException) {
         FAIL() << "no exception";
     } catch (const IOException& e) {
         EXPECT_EQ(e.ErrorNumber(), EISDIR);
+    }
+}
+
+// The reader the intake uses: the tree of a file that parses, also across the pieces it is read
+// in; nil for what cannot be opened or does not parse.
+TEST_F(FilesTest, ReadXmlTreeGivesTheTreeOrNil) {
+    struct Case {
+        std::string name;
+        std::optional<std::string> content;  // none: nothing is written
+        std::optional<std::string> value;    // none: nil
+    };
+    const std::string longText(3 << 20, 'x');
+    const std::vector<Case> cases = {
+        {"plain.xml", "<r><s>a</s></r>", "a"},
+        {"pieces.xml", "<r>" + longText + "</r>", longText},
+        {"cyrillic.xml", "<?xml version='1.0' encoding='windows-1251'?><r>\xCF</r>", "\u041F"},
+        {"empty.xml", "", std::nullopt},
+        {"broken.xml", "<r><s>a</s>", std::nullopt},
+        {"missing.xml", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.content) Write(c.name, *c.content);
+        auto tree = ReadXmlTree(PathOf(c.name));
+        ASSERT_EQ(tree != nullptr, c.value.has_value());
+        if (tree) {
+            EXPECT_EQ(tree->StringValue(0), *c.value);
+        }
+    }
+    EXPECT_EQ(ReadXmlTree(m_dir), nullptr);
+}
+
+// Several readers at once share the hash key and the encoding maps, each made once: byte A1
+// decodes as each file's encoding says.
+TEST_F(FilesTest, ReadXmlTreeOnSeveralThreadsAtOnce) {
+    const std::vector<std::pair<std::string, std::string>> encodings = {{"windows-1251", "\u040E"},
+                                                                        {"KOI8-R", "\u2551"},
+                                                                        {"ISO-8859-2", "\u0104"},
+                                                                        {"macintosh", "\u00B0"}};
+    for (size_t i = 0; i < encodings.size(); ++i) {
+        Write("f" + std::to_string(i) + ".xml",
+              "<?xml version='1.0' encoding='" + encodings[i].first + "'?><r><n" +
+                  std::to_string(i) + ">\xA1</n" + std::to_string(i) + "></r>");
+    }
+    std::vector<std::thread> threads;
+    std::vector<std::vector<std::string>> values(8);
+    for (size_t t = 0; t < values.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                for (size_t i = 0; i < encodings.size(); ++i) {
+                    auto tree = ReadXmlTree(PathOf("f" + std::to_string(i) + ".xml"));
+                    values[t].push_back(tree ? tree->StringValue(0) : "nil");
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    for (const auto& perThread : values) {
+        for (size_t k = 0; k < perThread.size(); ++k) {
+            EXPECT_EQ(perThread[k], encodings[k % encodings.size()].second);
+        }
     }
 }
 
