@@ -56,8 +56,17 @@ void WriteSparse(const fs::path& path, const std::string& content, off_t size) {
     ASSERT_EQ(::truncate(path.c_str(), size), 0);
 }
 
-// What a press cost: its time, and how far the address space and the resident set grew
-// above where they stood when it began (sampled every millisecond from /proc/self/statm).
+// ThreadSanitizer keeps shadow memory beside every byte the program touches.
+#if defined(__SANITIZE_THREAD__)
+constexpr double kSanitizerMemoryFactor = 4;
+#else
+constexpr double kSanitizerMemoryFactor = 1;
+#endif
+
+// What a press cost: its time, and how far the resident set grew above where it stood when
+// the press began (sampled every millisecond from /proc/self/statm). The address space is not
+// counted: each worker thread the press starts reserves room for its stack and its heap that it
+// never touches.
 class CostWatch {
 public:
     CostWatch() {
@@ -66,8 +75,7 @@ public:
             m_sampling = true;
             while (!m_stop) {
                 Sample now = Read();
-                m_growth =
-                    std::max({m_growth.load(), now.size - base.size, now.resident - base.resident});
+                m_growth = std::max(m_growth.load(), now.resident - base.resident);
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
@@ -88,14 +96,13 @@ public:
 
 private:
     struct Sample {
-        int64_t size = 0;
         int64_t resident = 0;
     };
     static Sample Read() {
-        Sample sample;
-        std::ifstream("/proc/self/statm") >> sample.size >> sample.resident;
-        const int64_t page = ::sysconf(_SC_PAGESIZE);
-        return {sample.size * page, sample.resident * page};
+        int64_t size = 0;
+        int64_t resident = 0;
+        std::ifstream("/proc/self/statm") >> size >> resident;
+        return {resident * ::sysconf(_SC_PAGESIZE)};
     }
 
     std::chrono::steady_clock::time_point m_start;
@@ -483,7 +490,7 @@ TEST_P(HostileFiles, FolderPressKeepsTheDocumentsAndGoesOn) {
     cost.Stop();
     meanwhile.reset();
     EXPECT_LT(cost.Seconds(), hostile.seconds);
-    EXPECT_LT(cost.GrowthMegabytes(), hostile.megabytes);
+    EXPECT_LT(cost.GrowthMegabytes(), hostile.megabytes * kSanitizerMemoryFactor);
 
     // Folder order is byte order: the good file, the hostile item, the other good file.
     std::vector<std::string> expected{"one", "two", "before"};
