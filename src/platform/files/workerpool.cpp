@@ -1,5 +1,7 @@
 #include "platform/files/workerpool.h"
 
+#include <malloc.h>
+
 #include <QRunnable>
 #include <QThreadPool>
 #include <utility>
@@ -21,8 +23,22 @@ namespace platform {
 
 namespace {
 
+// glibc gives each worker thread a heap of its own and by default hands the free end of a heap
+// back to the system once it passes 128 KB. A worker freeing what it used for one file then made
+// every core drop its address translations (an interrupt to each), which cost more than the
+// parsing itself. Freed memory stays for the next file; blocks of 32 MiB and more keep their own
+// mappings and go back as soon as they are freed.
+void KeepFreedMemoryForTheWorkers() {
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
 QThreadPool& Pool() {
-    static QThreadPool pool;  // its threads start on demand, one per hardware thread at most
+    static QThreadPool& pool = []() -> QThreadPool& {
+        KeepFreedMemoryForTheWorkers();
+        static QThreadPool threads;  // they start on demand, one per hardware thread at most
+        return threads;
+    }();
     return pool;
 }
 
