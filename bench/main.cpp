@@ -76,6 +76,9 @@ struct Figures {
 Measurement Measure(const Corpus& corpus, const std::string& prefix, int32_t section, int repeats,
                     bool withPaint, std::optional<int32_t> documents) {
     Measurement m;
+    // The worker pool sets how the heap keeps freed memory when it starts; every turn of the
+    // baseline runs under the same setting as the intake.
+    m.threads = platform::WorkerThreadCount();
     TimeBaseline(corpus.folder, prefix);  // once to have the files in the page cache
     for (int i = 0; i < repeats; ++i) {
         Baseline baseline = TimeBaseline(corpus.folder, prefix);
@@ -104,7 +107,6 @@ Measurement Measure(const Corpus& corpus, const std::string& prefix, int32_t sec
             }
         }
     }
-    m.threads = platform::WorkerThreadCount();
     return m;
 }
 
