@@ -267,6 +267,23 @@ TEST_F(ListboxPeerTest, HugeCellShowsItsStartAndIsDrawnFromIt) {
     EXPECT_FALSE(view->grab().isNull());
 }
 
+TEST_F(ListboxPeerTest, HugeHeadingShowsItsStart) {
+    // An element name of ten megabytes heads a column of the comparison.
+    const std::string huge(10'000'000, 'h');
+    list->SetColumnCount(3);
+    list->SetInitialValue("Files\t" + huge + "\tnext");
+    list->SetColumnWidths("100,100,100");
+    shown();
+    const std::vector<QString> shown = headings();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0], u"Files"_qs);
+    EXPECT_EQ(shown[2], u"next"_qs);
+    EXPECT_LE(shown[1].size(), 2049);
+    EXPECT_GT(shown[1].size(), 1000);
+    EXPECT_TRUE(shown[1].endsWith(QChar(0x2026)));
+    EXPECT_EQ(list->InitialValue().size(), huge.size() + 11);
+}
+
 TEST_F(ListboxPeerTest, SettingsShowHeadingAndGridLines) {
     EXPECT_FALSE(view->horizontalHeader()->isHidden());
     EXPECT_FALSE(view->showGrid());

@@ -33,7 +33,7 @@ bool BreaksTheLine(QChar c) {
 
 }  // namespace
 
-QString OneLineStart(const std::string& text, int characters, bool oneLine) {
+QString OneLineStart(std::string_view text, int characters, bool oneLine) {
     // A UTF-8 sequence of up to three bytes is one UTF-16 unit, one of four bytes two.
     const size_t bytes = std::min(text.size(), static_cast<size_t>(characters) * 3);
     QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(bytes));
@@ -50,12 +50,28 @@ QString OneLineStart(const std::string& text, int characters, bool oneLine) {
     return shown;
 }
 
+namespace {
+
+// The headings of a heading line as the header shows them: each cut as a cell is, since an
+// element name of megabytes would be laid out at every repaint of the header.
+QStringList ShownHeadings(std::string_view line) {
+    QStringList headings;
+    for (;;) {
+        const size_t tab = line.find('\t');
+        headings.append(OneLineStart(line.substr(0, tab), kShownCharacters));
+        if (tab == std::string_view::npos) return headings;
+        line.remove_prefix(tab + 1);
+    }
+}
+
+}  // namespace
+
 ListboxModel::ListboxModel(const Listbox& listbox, QObject* parent)
     : QAbstractTableModel(parent),
       m_listbox(&listbox),
       m_rowCount(listbox.ListCount()),
       m_columnCount(listbox.ColumnCount()),
-      m_headings(QString::fromStdString(listbox.InitialValue()).split(QChar(u'\t'))) {}
+      m_headings(ShownHeadings(listbox.InitialValue())) {}
 
 int ListboxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_rowCount;
@@ -117,7 +133,7 @@ void ListboxModel::ShowChanges() {
         beginResetModel();
         m_rowCount = m_listbox->ListCount();
         m_columnCount = m_listbox->ColumnCount();
-        m_headings = QString::fromStdString(m_listbox->InitialValue()).split(QChar(u'\t'));
+        m_headings = ShownHeadings(m_listbox->InitialValue());
         endResetModel();
     } else {
         if (!m_changedCells.isEmpty()) {

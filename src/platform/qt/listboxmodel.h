@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 #include "platform/ui/listbox.h"
 #include "platform/ui/peer.h"
@@ -12,12 +13,13 @@ namespace platform::qt {
 
 // The start of text as shown: at most `characters` UTF-16 units, then an ellipsis when the text
 // goes on; with oneLine, line breaks and tabs become spaces.
-QString OneLineStart(const std::string& text, int characters, bool oneLine = true);
+QString OneLineStart(std::string_view text, int characters, bool oneLine = true);
 
 // A table model that reads a list box's rows, cells and headings in place: nothing is copied per
 // row, so a view over ten thousand rows costs only its visible cells. Shows ColumnCount columns;
 // cells written beyond them stay in the list box and are not shown. A cell shows on one line
 // and its start only, with the whole text in its tooltip; its accessible text is the cell's text.
+// A heading shows its start as a cell does.
 class ListboxModel : public QAbstractTableModel {
     Q_OBJECT
 
