@@ -48,13 +48,15 @@ void Window1::ChangeComparison() {
             CmpBox()->SetColumnWidths("100,100");
         } else {
             CmpBox()->SetColumnCount(section().ChildCount() + 1);
-            CmpBox()->SetInitialValue("Files");
+            // The heading line is built here and set once, like the widths: reading it back
+            // from the list at each field made a section of many fields quadratic.
+            std::string headings = "Files";
             std::string widths = "100";
             for (int32_t j = 0; j <= section().ChildCount() - 1; ++j) {
-                CmpBox()->SetInitialValue(CmpBox()->InitialValue() + Chr(9) +
-                                          section().Child(j).Name());
+                headings += Chr(9) + section().Child(j).Name();
                 widths += ",100";
             }
+            CmpBox()->SetInitialValue(headings);
             CmpBox()->SetColumnWidths(widths);
         }
     } else {

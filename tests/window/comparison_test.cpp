@@ -1,3 +1,6 @@
+#include <chrono>
+#include <string>
+
 #include "platform/xml/xmldocument.h"
 #include "window/window1fixture.h"
 
@@ -111,6 +114,34 @@ TEST_F(Comparison, EachRowFollowsItsOwnSection) {
         sectionBox->AddRow("s1");
         ExpectLayout(Show(c.k), c.layout);
     }
+}
+
+// A group section of many long-named fields shows in time linear in its size: a bound that only a
+// rebuild quadratic in the heading line's length crosses.
+TEST_F(Comparison, WideGroupSectionShowsEveryHeadingInLinearTime) {
+    constexpr int kFields = 100'000;
+    const std::string fieldName(40, 'f');
+    std::string xml = "<r><rec><group>";
+    std::string headings = "Files";
+    for (int j = 0; j < kFields; ++j) {
+        xml += "<" + fieldName + ">" + std::to_string(j) + "</" + fieldName + ">";
+        headings += "\t" + fieldName;
+    }
+    xml += "</group></rec></r>";
+    Store("wide", xml);
+    sectionBox->AddRow("group");
+
+    const auto start = std::chrono::steady_clock::now();
+    const Layout shown = Show(0);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    EXPECT_EQ(shown.columnCount, kFields + 1);
+    EXPECT_EQ(shown.headings, headings);
+    ASSERT_EQ(shown.rows.size(), 1u);
+    ASSERT_EQ(shown.rows[0].size(), size_t{kFields} + 1);
+    EXPECT_EQ(shown.rows[0].back(), std::to_string(kFields - 1));
+    EXPECT_LT(seconds, 10.0);
 }
 
 }  // namespace
