@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -53,24 +57,26 @@ std::shared_ptr<FolderItem> FolderItem::Item(int32_t index) const {
 
 void FolderItem::List() const {
     if (m_listing) return;
-    m_listing.emplace();
-    DIR* dir = ::opendir(m_path.c_str());
+    // The folder is closed and nothing half-listed is kept when memory runs out mid-listing.
+    std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(m_path.c_str()), ::closedir);
     if (!dir) {
         // A file or an unreadable folder has no items.
         m_lastError = errno;
+        m_listing.emplace();
         return;
     }
+    std::vector<std::string> names;
     errno = 0;
-    while (const dirent* entry = ::readdir(dir)) {
+    while (const dirent* entry = ::readdir(dir.get())) {
         if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) {
             continue;
         }
-        m_listing->emplace_back(entry->d_name);
+        names.emplace_back(entry->d_name);
     }
     if (errno != 0) m_lastError = errno;
-    ::closedir(dir);
     // std::string compares bytes as unsigned char, which is byte order.
-    std::sort(m_listing->begin(), m_listing->end());
+    std::sort(names.begin(), names.end());
+    m_listing = std::move(names);
 }
 
 }  // namespace platform
