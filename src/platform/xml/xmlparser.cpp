@@ -46,7 +46,7 @@ class NameTable {
 public:
     // The span of name in pool, appended to it by `append` when the name is new.
     template <class Append>
-    std::pair<uint32_t, uint32_t> Intern(std::string_view name, const std::string& pool,
+    std::pair<uint32_t, uint32_t> Intern(std::string_view name, const FlatArray<char>& pool,
                                          Append append) {
         if ((m_used + 1) * 2 > m_slots.size()) Grow(pool);
         size_t mask = m_slots.size() - 1;
@@ -58,7 +58,7 @@ public:
                 ++m_used;
                 return {slot.offset, slot.length};
             }
-            if (std::string_view(pool).substr(slot.offset, slot.length) == name) {
+            if (std::string_view(pool.data() + slot.offset, slot.length) == name) {
                 return {slot.offset, slot.length};
             }
         }
@@ -70,13 +70,13 @@ private:
         uint32_t length = 0;  // 0 marks a free slot: element names are never empty
     };
 
-    void Grow(const std::string& pool) {
+    void Grow(const FlatArray<char>& pool) {
         std::vector<Span> old = std::move(m_slots);
         m_slots.assign(std::max<size_t>(64, old.size() * 2), Span{});
         size_t mask = m_slots.size() - 1;
         for (const Span& span : old) {
             if (span.length == 0) continue;
-            size_t i = KeyedHash(std::string_view(pool).substr(span.offset, span.length)) & mask;
+            size_t i = KeyedHash(std::string_view(pool.data() + span.offset, span.length)) & mask;
             while (m_slots[i].length != 0) i = (i + 1) & mask;
             m_slots[i] = span;
         }
@@ -137,10 +137,9 @@ public:
 
     // Lays out the children of every node and hands over the finished tree.
     std::shared_ptr<const XmlTree> Finish() {
-        // The pool first: its copy then does not coincide with the new child list.
-        m_tree.pool.shrink_to_fit();
+        m_tree.pool.ShrinkToFit();
         auto& nodes = m_tree.nodes;
-        m_tree.children.resize(m_childSlots);
+        m_tree.children.ResizeZeroed(m_childSlots);
         uint32_t slot = 0;
         // A parent comes before its children, so its run is laid out before they are placed.
         for (uint32_t i = 0; i < nodes.size(); ++i) {
@@ -153,8 +152,7 @@ public:
             auto& run = nodes[parent];
             m_tree.children[run.firstChildSlot + run.childCount++] = i;
         }
-        // The node list grew by doubling; a copy is worth it only when much of it is unused.
-        if (nodes.capacity() - nodes.size() > nodes.size() / 8) nodes.shrink_to_fit();
+        nodes.ShrinkToFit();
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
 
@@ -222,10 +220,10 @@ private:
         if (!m_inText) return;
         m_inText = false;
         auto& pool = m_tree.pool;
-        std::string_view text = std::string_view(pool).substr(m_textStart);
+        std::string_view text(pool.data() + m_textStart, pool.size() - m_textStart);
         bool besideElement = elementFollows || m_tree.nodes[m_open.back()].childCount > 0;
         if (besideElement && IsBlank(text)) {
-            pool.resize(m_textStart);
+            pool.Truncate(m_textStart);
             return;
         }
         AppendNode(XmlTree::NodeType::Text, static_cast<uint32_t>(m_textStart),
@@ -252,7 +250,7 @@ private:
 
     void AppendToPool(std::string_view text) {
         if (m_tree.pool.size() + text.size() > m_maxPool) TooLarge();
-        m_tree.pool += text;
+        m_tree.pool.Append(text.data(), text.size());
     }
 
     // Past a bound: thrown to Guarded, which stops the parser.

@@ -4,7 +4,7 @@ namespace platform {
 
 std::string_view XmlTree::Text(uint32_t node) const {
     const Node& n = nodes[node];
-    return std::string_view(pool).substr(n.textOffset, n.textLength);
+    return std::string_view(pool.data() + n.textOffset, n.textLength);
 }
 
 uint32_t XmlTree::SubtreeEnd(uint32_t node) const {

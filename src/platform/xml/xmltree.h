@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "platform/xml/flatarray.h"
 
 namespace platform {
 
@@ -27,9 +28,9 @@ struct XmlTree {
         NodeType Type() const { return isText ? NodeType::Text : NodeType::Element; }
     };
 
-    std::vector<Node> nodes;         // node 0 is the root element
-    std::vector<uint32_t> children;  // the children of each node, one contiguous run per node
-    std::string pool;                // interned element names and the texts
+    FlatArray<Node> nodes;         // node 0 is the root element
+    FlatArray<uint32_t> children;  // the children of each node, one contiguous run per node
+    FlatArray<char> pool;          // interned element names and the texts
 
     // The name of an element or the text of a text node, as stored.
     std::string_view Text(uint32_t node) const;
