@@ -40,50 +40,83 @@ constexpr uint64_t kNodeAllowance = uint64_t{1} << 20;
 constexpr uint64_t kTextBytesPerInputByte = 4;
 constexpr uint64_t kTextAllowance = uint64_t{16} << 20;
 
-// The element names seen so far, as spans of the pool: an open-addressing table, so that
-// looking up the name of each element allocates nothing.
+// The element names seen so far, as spans of the pool: an open-addressing table under the keyed
+// hash, so that looking up the name of each element allocates nothing. Names mostly come in the
+// order they came before (one record's sections after another's), so each name remembers the
+// name that followed it last time, and that one is tried first: a hit costs one comparison and
+// no hash, a miss no more than comparing the name's own bytes once.
 class NameTable {
 public:
-    // The span of name in pool, appended to it by `append` when the name is new.
+    struct Span {
+        uint32_t offset;
+        uint32_t length;
+    };
+
+    // The span in pool of name (NUL-terminated), appended to pool by `append` when it is new.
     template <class Append>
-    std::pair<uint32_t, uint32_t> Intern(std::string_view name, const FlatArray<char>& pool,
-                                         Append append) {
-        if ((m_used + 1) * 2 > m_slots.size()) Grow(pool);
-        size_t mask = m_slots.size() - 1;
-        for (size_t i = KeyedHash(name) & mask;; i = (i + 1) & mask) {
-            Span& slot = m_slots[i];
-            if (slot.length == 0) {
-                slot = {static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
-                append(name);
-                ++m_used;
-                return {slot.offset, slot.length};
-            }
-            if (std::string_view(pool.data() + slot.offset, slot.length) == name) {
-                return {slot.offset, slot.length};
+    Span Intern(const char* name, const FlatArray<char>& pool, Append append) {
+        if (m_last != kNone) {
+            uint32_t guess = m_names[m_last].next;
+            if (guess != kNone && Same(m_names[guess].span, name, pool)) {
+                m_last = guess;
+                return m_names[guess].span;
             }
         }
+        uint32_t id = Find(std::string_view(name), pool, append);
+        if (m_last != kNone) m_names[m_last].next = id;
+        m_last = id;
+        return m_names[id].span;
     }
 
 private:
-    struct Span {
-        uint32_t offset = 0;
-        uint32_t length = 0;  // 0 marks a free slot: element names are never empty
+    static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+    struct Name {
+        Span span;
+        uint32_t next = kNone;  // the name that followed this one last time
     };
 
-    void Grow(const FlatArray<char>& pool) {
-        std::vector<Span> old = std::move(m_slots);
-        m_slots.assign(std::max<size_t>(64, old.size() * 2), Span{});
+    static bool Same(Span span, const char* name, const FlatArray<char>& pool) {
+        // The pool holds no NUL, so the loop stops at the end of a shorter name.
+        const char* stored = pool.data() + span.offset;
+        for (uint32_t i = 0; i < span.length; ++i) {
+            if (name[i] != stored[i]) return false;
+        }
+        return name[span.length] == '\0';
+    }
+
+    template <class Append>
+    uint32_t Find(std::string_view name, const FlatArray<char>& pool, Append append) {
+        if ((m_names.size() + 1) * 2 > m_slots.size()) Grow(pool);
         size_t mask = m_slots.size() - 1;
-        for (const Span& span : old) {
-            if (span.length == 0) continue;
-            size_t i = KeyedHash(std::string_view(pool.data() + span.offset, span.length)) & mask;
-            while (m_slots[i].length != 0) i = (i + 1) & mask;
-            m_slots[i] = span;
+        for (size_t i = KeyedHash(name) & mask;; i = (i + 1) & mask) {
+            uint32_t& slot = m_slots[i];
+            if (slot == kNone) {
+                Span span{static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
+                append(name);
+                m_names.push_back({span});
+                slot = static_cast<uint32_t>(m_names.size() - 1);
+                return slot;
+            }
+            Span span = m_names[slot].span;
+            if (std::string_view(pool.data() + span.offset, span.length) == name) return slot;
         }
     }
 
-    std::vector<Span> m_slots;
-    size_t m_used = 0;
+    void Grow(const FlatArray<char>& pool) {
+        m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), kNone);
+        size_t mask = m_slots.size() - 1;
+        for (uint32_t id = 0; id < m_names.size(); ++id) {
+            Span span = m_names[id].span;
+            size_t i = KeyedHash(std::string_view(pool.data() + span.offset, span.length)) & mask;
+            while (m_slots[i] != kNone) i = (i + 1) & mask;
+            m_slots[i] = id;
+        }
+    }
+
+    std::vector<Name> m_names;      // in the order they were first seen
+    std::vector<uint32_t> m_slots;  // indexes into m_names
+    uint32_t m_last = kNone;        // the name of the last element started
 };
 
 bool IsBlank(std::string_view text) {
@@ -230,7 +263,7 @@ private:
                    static_cast<uint32_t>(text.size()));
     }
 
-    std::pair<uint32_t, uint32_t> Intern(std::string_view name) {
+    NameTable::Span Intern(const char* name) {
         return m_names.Intern(name, m_tree.pool,
                               [this](std::string_view text) { AppendToPool(text); });
     }
