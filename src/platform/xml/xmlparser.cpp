@@ -22,8 +22,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
-
 // expat's protection against entity-expansion bombs, set explicitly so that it cannot drift:
 // expansion may not exceed 100 times the input once 8 MiB have been produced.
 constexpr float kMaximumAmplification = 100.0f;
@@ -33,8 +31,8 @@ constexpr unsigned long long kAmplificationThreshold = 8ull << 20;
 // least two bytes of input, and a text at most one and a half times its bytes once decoded to
 // UTF-8 (three for two in UTF-16); entities within expat's limit may still expand each reference
 // a hundredfold into nodes, so the tree is held to these multiples plus a constant that leaves
-// room for the entities real files use: at 16 bytes a node and 4 a child slot, a tree of at most
-// 24 bytes per input byte plus 36 MiB. Past either, the document does not load.
+// room for the entities real files use: at 12 bytes a node and 4 a child slot, a tree of at most
+// 20 bytes per input byte plus 32 MiB. Past either, the document does not load.
 constexpr uint64_t kNodesPerInputByte = 1;
 constexpr uint64_t kNodeAllowance = uint64_t{1} << 20;
 constexpr uint64_t kTextBytesPerInputByte = 4;
@@ -140,7 +138,7 @@ public:
     TreeBuilder(XML_Parser parser, uint64_t inputBytes)
         : m_parser(parser),
           m_maxNodes(std::min<uint64_t>(kNodesPerInputByte * Clamped(inputBytes) + kNodeAllowance,
-                                        kNoParent - 1)),
+                                        std::numeric_limits<uint32_t>::max() - 1)),
           m_maxPool(
               std::min<uint64_t>(kTextBytesPerInputByte * Clamped(inputBytes) + kTextAllowance,
                                  XmlTree::kMaxPoolSize)) {
@@ -171,21 +169,30 @@ public:
     // Lays out the children of every node and hands over the finished tree.
     std::shared_ptr<const XmlTree> Finish() {
         m_tree.pool.ShrinkToFit();
+        m_tree.nodes.ShrinkToFit();
         auto& nodes = m_tree.nodes;
-        m_tree.children.ResizeZeroed(m_childSlots);
+        // The counts become runs, one after another in node order.
         uint32_t slot = 0;
-        // A parent comes before its children, so its run is laid out before they are placed.
         for (uint32_t i = 0; i < nodes.size(); ++i) {
-            auto& node = nodes[i];
-            uint32_t parent = node.firstChildSlot;  // as AppendNode left it
-            node.firstChildSlot = slot;
-            slot += node.childCount;
-            node.childCount = 0;  // counts again as the children are placed
-            if (parent == kNoParent) continue;
-            auto& run = nodes[parent];
-            m_tree.children[run.firstChildSlot + run.childCount++] = i;
+            uint32_t count = nodes[i].firstChildSlot;  // as AppendNode left it
+            nodes[i].firstChildSlot = slot;
+            slot += count;
         }
-        nodes.ShrinkToFit();
+        m_tree.children.ResizeZeroed(slot);
+        // In document order each node is the next child of the nearest node before it whose
+        // run is not yet full: that node's run is the top of this stack.
+        struct Run {
+            uint32_t next;
+            uint32_t end;
+        };
+        std::vector<Run> open;
+        for (uint32_t i = 0; i < nodes.size(); ++i) {
+            while (!open.empty() && open.back().next == open.back().end) open.pop_back();
+            if (!open.empty()) m_tree.children[open.back().next++] = i;
+            uint32_t first = nodes[i].firstChildSlot;
+            uint32_t end = i + 1 < nodes.size() ? nodes[i + 1].firstChildSlot : slot;
+            if (end > first) open.push_back({first, end});
+        }
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
 
@@ -254,7 +261,7 @@ private:
         m_inText = false;
         auto& pool = m_tree.pool;
         std::string_view text(pool.data() + m_textStart, pool.size() - m_textStart);
-        bool besideElement = elementFollows || m_tree.nodes[m_open.back()].childCount > 0;
+        bool besideElement = elementFollows || m_tree.nodes[m_open.back()].firstChildSlot > 0;
         if (besideElement && IsBlank(text)) {
             pool.Truncate(m_textStart);
             return;
@@ -271,13 +278,9 @@ private:
     uint32_t AppendNode(XmlTree::NodeType type, uint32_t offset, uint32_t length) {
         if (m_tree.nodes.size() >= m_maxNodes) TooLarge();
         uint32_t index = static_cast<uint32_t>(m_tree.nodes.size());
-        uint32_t parent = m_open.empty() ? kNoParent : m_open.back();
-        // Until Finish lays out the children, firstChildSlot holds the node's parent.
-        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, parent, 0});
-        if (parent != kNoParent) {
-            ++m_tree.nodes[parent].childCount;
-            ++m_childSlots;
-        }
+        // Until Finish lays out the children, firstChildSlot counts them.
+        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, 0});
+        if (!m_open.empty()) ++m_tree.nodes[m_open.back()].firstChildSlot;
         return index;
     }
 
@@ -304,7 +307,6 @@ private:
     const uint64_t m_maxPool;
     XmlTree m_tree;
     std::vector<uint32_t> m_open;  // open elements, innermost last
-    size_t m_childSlots = 0;       // the nodes that have a parent
     NameTable m_names;
     size_t m_textStart = 0;
     bool m_inText = false;

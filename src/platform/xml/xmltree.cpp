@@ -9,10 +9,8 @@ std::string_view XmlTree::Text(uint32_t node) const {
 
 uint32_t XmlTree::SubtreeEnd(uint32_t node) const {
     // The last descendant is reached through last children; a loop, since depth is unbounded.
-    while (nodes[node].childCount > 0) {
-        const Node& n = nodes[node];
-        node = children[n.firstChildSlot + n.childCount - 1];
-    }
+    while (uint32_t count = ChildCount(node))
+        node = children[nodes[node].firstChildSlot + count - 1];
     return node + 1;
 }
 
