@@ -171,27 +171,27 @@ public:
         m_tree.pool.ShrinkToFit();
         m_tree.nodes.ShrinkToFit();
         auto& nodes = m_tree.nodes;
-        // The counts become runs, one after another in node order.
-        uint32_t slot = 0;
-        for (uint32_t i = 0; i < nodes.size(); ++i) {
-            uint32_t count = nodes[i].firstChildSlot;  // as AppendNode left it
-            nodes[i].firstChildSlot = slot;
-            slot += count;
-        }
-        m_tree.children.ResizeZeroed(slot);
-        // In document order each node is the next child of the nearest node before it whose
-        // run is not yet full: that node's run is the top of this stack.
+        auto& children = m_tree.children;
+        children.ResizeZeroed(m_childSlots);
+        // The counts become runs, one after another in node order. In document order each node
+        // is the next child of the nearest node before it whose run is not yet full: that
+        // node's run is the top of this stack.
         struct Run {
             uint32_t next;
             uint32_t end;
         };
         std::vector<Run> open;
+        uint32_t slot = 0;
         for (uint32_t i = 0; i < nodes.size(); ++i) {
-            while (!open.empty() && open.back().next == open.back().end) open.pop_back();
-            if (!open.empty()) m_tree.children[open.back().next++] = i;
-            uint32_t first = nodes[i].firstChildSlot;
-            uint32_t end = i + 1 < nodes.size() ? nodes[i + 1].firstChildSlot : slot;
-            if (end > first) open.push_back({first, end});
+            uint32_t count = nodes[i].firstChildSlot;  // as AppendNode left it
+            nodes[i].firstChildSlot = slot;
+            if (!open.empty()) {
+                Run& run = open.back();
+                children[run.next++] = i;
+                if (run.next == run.end) open.pop_back();
+            }
+            if (count > 0) open.push_back({slot, slot + count});
+            slot += count;
         }
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
@@ -280,7 +280,10 @@ private:
         uint32_t index = static_cast<uint32_t>(m_tree.nodes.size());
         // Until Finish lays out the children, firstChildSlot counts them.
         m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, 0});
-        if (!m_open.empty()) ++m_tree.nodes[m_open.back()].firstChildSlot;
+        if (!m_open.empty()) {
+            ++m_tree.nodes[m_open.back()].firstChildSlot;
+            ++m_childSlots;
+        }
         return index;
     }
 
@@ -307,6 +310,7 @@ private:
     const uint64_t m_maxPool;
     XmlTree m_tree;
     std::vector<uint32_t> m_open;  // open elements, innermost last
+    uint32_t m_childSlots = 0;     // the nodes that have a parent
     NameTable m_names;
     size_t m_textStart = 0;
     bool m_inText = false;
