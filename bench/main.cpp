@@ -193,8 +193,9 @@ int RunOnFolder(const std::string& path, const std::string& prefix, int32_t sect
     return 0;
 }
 
-// Our own corpora, each measured in a process of its own, and the summary of the targets.
-int RunOwnCorpora() {
+// Our own corpora, each measured in a process of its own, and the summary of the targets; with
+// `only` given, the figures of that one corpus and no summary.
+int RunOwnCorpora(const std::optional<std::string>& only) {
     TemporaryFolder temporary;
     struct Plan {
         std::string label;
@@ -204,8 +205,13 @@ int RunOwnCorpora() {
     const std::vector<Plan> plans = {
         {"N=100", 100, 5}, {"N=1000", 1000, 5}, {"N=10000", 10000, 3}, {"50MB", 0, 3}};
 
+    if (only && std::none_of(plans.begin(), plans.end(),
+                             [&](const Plan& plan) { return plan.label == *only; })) {
+        throw std::runtime_error("no corpus " + *only);
+    }
     std::vector<Figures> all;
     for (const Plan& plan : plans) {
+        if (only && plan.label != *only) continue;
         std::filesystem::path folder = temporary.Path() / plan.label;
         Corpus corpus = plan.files > 0
                             ? WriteRecordFiles(plan.label, folder, plan.files)
@@ -219,6 +225,7 @@ int RunOwnCorpora() {
         std::fflush(stdout);
         std::filesystem::remove_all(folder);
     }
+    if (only) return 0;
 
     const HostileRatios hostile = TimeHostileInput(temporary.Path() / "hostile");
     std::printf("hostile input (read + parse, best of 3)\n");
@@ -259,7 +266,9 @@ int RunOwnCorpora() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: quorvane_bench [--folder DIR [--prefix P] [--section K]]\n");
+    std::fprintf(
+        stderr,
+        "usage: quorvane_bench [--folder DIR [--prefix P] [--section K] | --corpus LABEL]\n");
     return 2;
 }
 
@@ -267,6 +276,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::optional<std::string> folder;
+    std::optional<std::string> corpus;
     std::string prefix;
     int32_t section = 0;
     for (int i = 1; i < argc; ++i) {
@@ -275,6 +285,8 @@ int main(int argc, char** argv) {
         const std::string value = argv[++i];
         if (option == "--folder") {
             folder = value;
+        } else if (option == "--corpus") {
+            corpus = value;
         } else if (option == "--prefix") {
             prefix = value;
         } else if (option == "--section") {
@@ -287,9 +299,10 @@ int main(int argc, char** argv) {
         }
     }
     if (!folder && (!prefix.empty() || section != 0)) return Usage();
+    if (folder && corpus) return Usage();
     try {
         testsupport::FillPluginEntrypoints();
-        return folder ? RunOnFolder(*folder, prefix, section) : RunOwnCorpora();
+        return folder ? RunOnFolder(*folder, prefix, section) : RunOwnCorpora(corpus);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quorvane_bench: %s\n", error.what());
         return 1;

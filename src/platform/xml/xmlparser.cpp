@@ -22,8 +22,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint32_t kNoParent = std::numeric_limits<uint32_t>::max();
-
 // expat's protection against entity-expansion bombs, set explicitly so that it cannot drift:
 // expansion may not exceed 100 times the input once 8 MiB have been produced.
 constexpr float kMaximumAmplification = 100.0f;
@@ -33,57 +31,90 @@ constexpr unsigned long long kAmplificationThreshold = 8ull << 20;
 // least two bytes of input, and a text at most one and a half times its bytes once decoded to
 // UTF-8 (three for two in UTF-16); entities within expat's limit may still expand each reference
 // a hundredfold into nodes, so the tree is held to these multiples plus a constant that leaves
-// room for the entities real files use: at 16 bytes a node and 4 a child slot, a tree of at most
-// 24 bytes per input byte plus 36 MiB. Past either, the document does not load.
+// room for the entities real files use: at 12 bytes a node and 4 a child slot, a tree of at most
+// 20 bytes per input byte plus 32 MiB. Past either, the document does not load.
 constexpr uint64_t kNodesPerInputByte = 1;
 constexpr uint64_t kNodeAllowance = uint64_t{1} << 20;
 constexpr uint64_t kTextBytesPerInputByte = 4;
 constexpr uint64_t kTextAllowance = uint64_t{16} << 20;
 
-// The element names seen so far, as spans of the pool: an open-addressing table, so that
-// looking up the name of each element allocates nothing.
+// The element names seen so far, as spans of the pool: an open-addressing table under the keyed
+// hash, so that looking up the name of each element allocates nothing. Names mostly come in the
+// order they came before (one record's sections after another's), so each name remembers the
+// name that followed it last time, and that one is tried first: a hit costs one comparison and
+// no hash, a miss no more than comparing the name's own bytes once.
 class NameTable {
 public:
-    // The span of name in pool, appended to it by `append` when the name is new.
+    struct Span {
+        uint32_t offset;
+        uint32_t length;
+    };
+
+    // The span in pool of name (NUL-terminated), appended to pool by `append` when it is new.
     template <class Append>
-    std::pair<uint32_t, uint32_t> Intern(std::string_view name, const std::string& pool,
-                                         Append append) {
-        if ((m_used + 1) * 2 > m_slots.size()) Grow(pool);
-        size_t mask = m_slots.size() - 1;
-        for (size_t i = KeyedHash(name) & mask;; i = (i + 1) & mask) {
-            Span& slot = m_slots[i];
-            if (slot.length == 0) {
-                slot = {static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
-                append(name);
-                ++m_used;
-                return {slot.offset, slot.length};
-            }
-            if (std::string_view(pool).substr(slot.offset, slot.length) == name) {
-                return {slot.offset, slot.length};
+    Span Intern(const char* name, const FlatArray<char>& pool, Append append) {
+        if (m_last != kNone) {
+            uint32_t guess = m_names[m_last].next;
+            if (guess != kNone && Same(m_names[guess].span, name, pool)) {
+                m_last = guess;
+                return m_names[guess].span;
             }
         }
+        uint32_t id = Find(std::string_view(name), pool, append);
+        if (m_last != kNone) m_names[m_last].next = id;
+        m_last = id;
+        return m_names[id].span;
     }
 
 private:
-    struct Span {
-        uint32_t offset = 0;
-        uint32_t length = 0;  // 0 marks a free slot: element names are never empty
+    static constexpr uint32_t kNone = std::numeric_limits<uint32_t>::max();
+
+    struct Name {
+        Span span;
+        uint32_t next = kNone;  // the name that followed this one last time
     };
 
-    void Grow(const std::string& pool) {
-        std::vector<Span> old = std::move(m_slots);
-        m_slots.assign(std::max<size_t>(64, old.size() * 2), Span{});
+    static bool Same(Span span, const char* name, const FlatArray<char>& pool) {
+        // The pool holds no NUL, so the loop stops at the end of a shorter name.
+        const char* stored = pool.data() + span.offset;
+        for (uint32_t i = 0; i < span.length; ++i) {
+            if (name[i] != stored[i]) return false;
+        }
+        return name[span.length] == '\0';
+    }
+
+    template <class Append>
+    uint32_t Find(std::string_view name, const FlatArray<char>& pool, Append append) {
+        if ((m_names.size() + 1) * 2 > m_slots.size()) Grow(pool);
         size_t mask = m_slots.size() - 1;
-        for (const Span& span : old) {
-            if (span.length == 0) continue;
-            size_t i = KeyedHash(std::string_view(pool).substr(span.offset, span.length)) & mask;
-            while (m_slots[i].length != 0) i = (i + 1) & mask;
-            m_slots[i] = span;
+        for (size_t i = KeyedHash(name) & mask;; i = (i + 1) & mask) {
+            uint32_t& slot = m_slots[i];
+            if (slot == kNone) {
+                Span span{static_cast<uint32_t>(pool.size()), static_cast<uint32_t>(name.size())};
+                append(name);
+                m_names.push_back({span});
+                slot = static_cast<uint32_t>(m_names.size() - 1);
+                return slot;
+            }
+            Span span = m_names[slot].span;
+            if (std::string_view(pool.data() + span.offset, span.length) == name) return slot;
         }
     }
 
-    std::vector<Span> m_slots;
-    size_t m_used = 0;
+    void Grow(const FlatArray<char>& pool) {
+        m_slots.assign(std::max<size_t>(64, m_slots.size() * 2), kNone);
+        size_t mask = m_slots.size() - 1;
+        for (uint32_t id = 0; id < m_names.size(); ++id) {
+            Span span = m_names[id].span;
+            size_t i = KeyedHash(std::string_view(pool.data() + span.offset, span.length)) & mask;
+            while (m_slots[i] != kNone) i = (i + 1) & mask;
+            m_slots[i] = id;
+        }
+    }
+
+    std::vector<Name> m_names;      // in the order they were first seen
+    std::vector<uint32_t> m_slots;  // indexes into m_names
+    uint32_t m_last = kNone;        // the name of the last element started
 };
 
 bool IsBlank(std::string_view text) {
@@ -107,7 +138,7 @@ public:
     TreeBuilder(XML_Parser parser, uint64_t inputBytes)
         : m_parser(parser),
           m_maxNodes(std::min<uint64_t>(kNodesPerInputByte * Clamped(inputBytes) + kNodeAllowance,
-                                        kNoParent - 1)),
+                                        std::numeric_limits<uint32_t>::max() - 1)),
           m_maxPool(
               std::min<uint64_t>(kTextBytesPerInputByte * Clamped(inputBytes) + kTextAllowance,
                                  XmlTree::kMaxPoolSize)) {
@@ -137,24 +168,31 @@ public:
 
     // Lays out the children of every node and hands over the finished tree.
     std::shared_ptr<const XmlTree> Finish() {
-        // The pool first: its copy then does not coincide with the new child list.
-        m_tree.pool.shrink_to_fit();
+        m_tree.pool.ShrinkToFit();
+        m_tree.nodes.ShrinkToFit();
         auto& nodes = m_tree.nodes;
-        m_tree.children.resize(m_childSlots);
+        auto& children = m_tree.children;
+        children.ResizeZeroed(m_childSlots);
+        // The counts become runs, one after another in node order. In document order each node
+        // is the next child of the nearest node before it whose run is not yet full: that
+        // node's run is the top of this stack.
+        struct Run {
+            uint32_t next;
+            uint32_t end;
+        };
+        std::vector<Run> open;
         uint32_t slot = 0;
-        // A parent comes before its children, so its run is laid out before they are placed.
         for (uint32_t i = 0; i < nodes.size(); ++i) {
-            auto& node = nodes[i];
-            uint32_t parent = node.firstChildSlot;  // as AppendNode left it
-            node.firstChildSlot = slot;
-            slot += node.childCount;
-            node.childCount = 0;  // counts again as the children are placed
-            if (parent == kNoParent) continue;
-            auto& run = nodes[parent];
-            m_tree.children[run.firstChildSlot + run.childCount++] = i;
+            uint32_t count = nodes[i].firstChildSlot;  // as AppendNode left it
+            nodes[i].firstChildSlot = slot;
+            if (!open.empty()) {
+                Run& run = open.back();
+                children[run.next++] = i;
+                if (run.next == run.end) open.pop_back();
+            }
+            if (count > 0) open.push_back({slot, slot + count});
+            slot += count;
         }
-        // The node list grew by doubling; a copy is worth it only when much of it is unused.
-        if (nodes.capacity() - nodes.size() > nodes.size() / 8) nodes.shrink_to_fit();
         return std::make_shared<const XmlTree>(std::move(m_tree));
     }
 
@@ -222,17 +260,17 @@ private:
         if (!m_inText) return;
         m_inText = false;
         auto& pool = m_tree.pool;
-        std::string_view text = std::string_view(pool).substr(m_textStart);
-        bool besideElement = elementFollows || m_tree.nodes[m_open.back()].childCount > 0;
+        std::string_view text(pool.data() + m_textStart, pool.size() - m_textStart);
+        bool besideElement = elementFollows || m_tree.nodes[m_open.back()].firstChildSlot > 0;
         if (besideElement && IsBlank(text)) {
-            pool.resize(m_textStart);
+            pool.Truncate(m_textStart);
             return;
         }
         AppendNode(XmlTree::NodeType::Text, static_cast<uint32_t>(m_textStart),
                    static_cast<uint32_t>(text.size()));
     }
 
-    std::pair<uint32_t, uint32_t> Intern(std::string_view name) {
+    NameTable::Span Intern(const char* name) {
         return m_names.Intern(name, m_tree.pool,
                               [this](std::string_view text) { AppendToPool(text); });
     }
@@ -240,11 +278,10 @@ private:
     uint32_t AppendNode(XmlTree::NodeType type, uint32_t offset, uint32_t length) {
         if (m_tree.nodes.size() >= m_maxNodes) TooLarge();
         uint32_t index = static_cast<uint32_t>(m_tree.nodes.size());
-        uint32_t parent = m_open.empty() ? kNoParent : m_open.back();
-        // Until Finish lays out the children, firstChildSlot holds the node's parent.
-        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, parent, 0});
-        if (parent != kNoParent) {
-            ++m_tree.nodes[parent].childCount;
+        // Until Finish lays out the children, firstChildSlot counts them.
+        m_tree.nodes.push_back({offset, length, type == XmlTree::NodeType::Text, 0});
+        if (!m_open.empty()) {
+            ++m_tree.nodes[m_open.back()].firstChildSlot;
             ++m_childSlots;
         }
         return index;
@@ -252,7 +289,7 @@ private:
 
     void AppendToPool(std::string_view text) {
         if (m_tree.pool.size() + text.size() > m_maxPool) TooLarge();
-        m_tree.pool += text;
+        m_tree.pool.Append(text.data(), text.size());
     }
 
     // Past a bound: thrown to Guarded, which stops the parser.
@@ -273,7 +310,7 @@ private:
     const uint64_t m_maxPool;
     XmlTree m_tree;
     std::vector<uint32_t> m_open;  // open elements, innermost last
-    size_t m_childSlots = 0;       // the nodes that have a parent
+    uint32_t m_childSlots = 0;     // the nodes that have a parent
     NameTable m_names;
     size_t m_textStart = 0;
     bool m_inText = false;

@@ -15,23 +15,21 @@ namespace platform {
 class XmlPluginFunctions {
 public:
     static XmlNode FirstChild(const XmlNode& self) {
-        const auto& node = TreeNode(self);
-        if (node.childCount == 0) return {};
-        return XmlNode(self.m_tree, self.m_tree->children[node.firstChildSlot]);
+        if (TreeChildCount(self) == 0) return {};
+        return XmlNode(self.m_tree, self.m_tree->children[TreeNode(self).firstChildSlot]);
     }
 
     static int32_t ChildCount(const XmlNode& self) {
-        return static_cast<int32_t>(TreeNode(self).childCount);
+        return static_cast<int32_t>(TreeChildCount(self));
     }
 
     static XmlNode Child(const XmlNode& self, int32_t index) {
-        const auto& node = TreeNode(self);
-        if (index < 0 || static_cast<uint32_t>(index) >= node.childCount) {
+        uint32_t count = TreeChildCount(self);
+        if (index < 0 || static_cast<uint32_t>(index) >= count) {
             throw RuntimeException("XmlNode.Child: index " + std::to_string(index) +
-                                   " is outside 0 to " +
-                                   std::to_string(int64_t{node.childCount} - 1));
+                                   " is outside 0 to " + std::to_string(int64_t{count} - 1));
         }
-        return XmlNode(self.m_tree, self.m_tree->children[node.firstChildSlot + index]);
+        return XmlNode(self.m_tree, self.m_tree->children[TreeNode(self).firstChildSlot + index]);
     }
 
     static std::string Name(const XmlNode& self) {
@@ -60,6 +58,10 @@ public:
 private:
     static const XmlTree::Node& TreeNode(const XmlNode& self) {
         return Deref(self.m_tree).nodes[self.m_index];
+    }
+
+    static uint32_t TreeChildCount(const XmlNode& self) {
+        return Deref(self.m_tree).ChildCount(self.m_index);
     }
 };
 

@@ -4,15 +4,13 @@ namespace platform {
 
 std::string_view XmlTree::Text(uint32_t node) const {
     const Node& n = nodes[node];
-    return std::string_view(pool).substr(n.textOffset, n.textLength);
+    return std::string_view(pool.data() + n.textOffset, n.textLength);
 }
 
 uint32_t XmlTree::SubtreeEnd(uint32_t node) const {
     // The last descendant is reached through last children; a loop, since depth is unbounded.
-    while (nodes[node].childCount > 0) {
-        const Node& n = nodes[node];
-        node = children[n.firstChildSlot + n.childCount - 1];
-    }
+    while (uint32_t count = ChildCount(node))
+        node = children[nodes[node].firstChildSlot + count - 1];
     return node + 1;
 }
 

@@ -61,6 +61,12 @@ TEST_F(XmlDocumentTest, ReadsTheShapeOfADocument) {
     EXPECT_FALSE(text.FirstChild());
 }
 
+// Names recur in changing orders, some the start of others: each element keeps its own name.
+TEST_F(XmlDocumentTest, KeepsNamesThatRecurInChangingOrder) {
+    EXPECT_EQ(DumpText("<r><ab/><a/><ab/><abc/><ab/><a/><a/><b/><ab/><r/></r>"),
+              "r(ab() a() ab() abc() ab() a() a() b() ab() r())");
+}
+
 TEST_F(XmlDocumentTest, DropsWhiteSpaceBesideElementsOnly) {
     const std::string oneLine = "<r><rec><a>1</a><b>2</b></rec></r>";
     const std::string indented = "<r>\n  <rec>\n\t<a>1</a>\r\n    <b>2</b>\n  </rec>\n</r>\n";
