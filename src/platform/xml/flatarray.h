@@ -63,6 +63,7 @@ public:
 
     // Makes the array size values long; the values past the old size are zero.
     void ResizeZeroed(size_t size) {
+        if (size > kMaxSize) throw std::length_error("FlatArray: too long");
         if (size > m_capacity) Reallocate(size);
         if (size > m_size) std::memset(m_data + m_size, 0, (size - m_size) * sizeof(T));
         m_size = size;
